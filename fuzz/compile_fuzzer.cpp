@@ -1,8 +1,13 @@
 // The compile step on any pair of description texts, in memory, with the
 // diagnostics and the report the commands print. A finding is an exception
 // the commands do not handle, compiled bytes from a stopped build, a
-// diagnostic that points outside its text, or a report that is not JSON.
+// diagnostic that points outside its text, a report that is not JSON, a
+// warning heard twice in one compile, or a limit of warnings shown that
+// keeps other warnings than the first of each name, or counts otherwise.
 #include <nlohmann/json.hpp>
+
+#include <map>
+#include <set>
 
 #include "check/warning_watch.h"
 #include "compile/errors.h"
@@ -82,6 +87,92 @@ void check_places(const Diagnostic& d, TextLines& texts) {
   (void)format_diagnostic(d);
 }
 
+// Tells two watches all that is heard, so that one compile feeds both.
+class BothWatches final : public ReadingObserver {
+ public:
+  BothWatches(ReadingObserver& a, ReadingObserver& b) : a_(a), b_(b) {}
+  void keyword(int text, LineColumn at, std::string_view field, KeywordPlace place,
+               std::string_view record) override {
+    a_.keyword(text, at, field, place, record);
+    b_.keyword(text, at, field, place, record);
+  }
+  void values_unread(int text, LineColumn at) override {
+    a_.values_unread(text, at);
+    b_.values_unread(text, at);
+  }
+  void preamble(int text, LineColumn at, std::string_view field, bool opens) override {
+    a_.preamble(text, at, field, opens);
+    b_.preamble(text, at, field, opens);
+  }
+  void empty_value(int text, LineColumn at) override {
+    a_.empty_value(text, at);
+    b_.empty_value(text, at);
+  }
+  void curve(int text, LineColumn at, std::string_view field, int curve_class) override {
+    a_.curve(text, at, field, curve_class);
+    b_.curve(text, at, field, curve_class);
+  }
+  void curve_span(int text, LineColumn at, std::int64_t start, std::int64_t end) override {
+    a_.curve_span(text, at, start, end);
+    b_.curve_span(text, at, start, end);
+  }
+  void position(int text, LineColumn at, std::int64_t metres, std::int64_t cell,
+                std::string_view what) override {
+    a_.position(text, at, metres, cell, what);
+    b_.position(text, at, metres, cell, what);
+  }
+  void signboard_text(int text, LineColumn at, std::string_view value) override {
+    a_.signboard_text(text, at, value);
+    b_.signboard_text(text, at, value);
+  }
+  void station_time(int text, LineColumn at, std::int64_t seconds) override {
+    a_.station_time(text, at, seconds);
+    b_.station_time(text, at, seconds);
+  }
+  void replaced(int text, LineColumn at, std::int64_t cell, std::string_view what,
+                const std::optional<Note>& laid_by) override {
+    a_.replaced(text, at, cell, what, laid_by);
+    b_.replaced(text, at, cell, what, laid_by);
+  }
+
+ private:
+  ReadingObserver& a_;
+  ReadingObserver& b_;
+};
+
+// A warning's name, place and words: what makes two the same.
+std::string said(const Diagnostic& d) {
+  std::string key =
+      d.name + ' ' +
+      (d.at ? std::to_string(d.at->line) + ':' + std::to_string(d.at->column) + d.at->file
+            : std::string());
+  key += ' ' + d.message;
+  for (const Note& note : d.notes) key += '\n' + note.message;
+  return key;
+}
+
+constexpr std::size_t fuzz_limit = 2;
+
+// `few`, kept under fuzz_limit, must be the first of each name of `every`.
+void check_limit(const ShownFindings& every, const ShownFindings& few) {
+  if (few.warnings != every.warnings) fuzz::broken("a limit changes the count of warnings");
+  std::map<std::string, std::size_t> of_name;
+  std::vector<std::string> first;
+  for (const Diagnostic& d : every.diagnostics) {
+    if (++of_name[d.name] <= fuzz_limit) first.push_back(said(d));
+  }
+  std::vector<std::string> kept;
+  for (const Diagnostic& d : few.diagnostics) kept.push_back(said(d));
+  if (kept != first) fuzz::broken("a limit keeps other warnings than the first of each name");
+  for (const auto& [name, n] : of_name) {
+    const auto left_out = few.not_shown.find(name);
+    const std::size_t told = left_out == few.not_shown.end() ? 0 : left_out->second;
+    if (told != (n > fuzz_limit ? n - fuzz_limit : 0)) {
+      fuzz::broken("a limit tells a wrong count of warnings left out");
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -91,19 +182,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ScenarioModel model = fuzz::fresh_model();
   const DescriptionSources sources = fuzz::sources_of(texts);
   SourceMap map;
-  WarningWatch watch;
+  FindingTally all(0);
+  FindingTally limited(fuzz_limit);
+  WarningWatch watch(all, map);
+  WarningWatch limited_watch(limited, map);
+  BothWatches both(watch, limited_watch);
   BuildReport report;
   CountingSink compiled;
   try {
-    compile_scenario(model, texts.line_file ? 1 : 0, sources, map, &watch);
+    compile_scenario(model, texts.line_file ? 1 : 0, sources, map, &both);
     for (const CompiledFile& file : compiled_files(model)) {
       file.write(compiled);
       report.files.push_back(file.name);
     }
     report.diagnostic = diagnose(model);
-    for (const Diagnostic& w : watch.warnings(model, map, model.error_code == 0, {})) {
+    watch.reading_done(model, model.error_code == 0);
+    limited_watch.reading_done(model, model.error_code == 0);
+    const ShownFindings every = all.take_shown();
+    std::set<std::string> heard;
+    for (const Diagnostic& w : every.diagnostics) {
       check_places(w, lines);
+      if (!heard.insert(said(w)).second) fuzz::broken("one compile hears a warning twice");
     }
+    check_limit(every, limited.take_shown());
   } catch (const BuildStopped& stop) {
     report.stopped = stop.code();
     report.diagnostic = stop.detail();
