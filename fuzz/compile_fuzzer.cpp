@@ -91,8 +91,8 @@ void check_places(const Diagnostic& d, TextLines& texts) {
 class BothWatches final : public ReadingObserver {
  public:
   BothWatches(ReadingObserver& a, ReadingObserver& b) : a_(a), b_(b) {}
-  void keyword(int text, LineColumn at, std::string_view field, KeywordPlace place,
-               std::string_view record) override {
+  void keyword(int text, LineColumn at, std::string_view field, RecordPlace place,
+               std::optional<Record> record) override {
     a_.keyword(text, at, field, place, record);
     b_.keyword(text, at, field, place, record);
   }
@@ -117,9 +117,9 @@ class BothWatches final : public ReadingObserver {
     b_.curve_span(text, at, start, end);
   }
   void position(int text, LineColumn at, std::int64_t metres, std::int64_t cell,
-                std::string_view what) override {
-    a_.position(text, at, metres, cell, what);
-    b_.position(text, at, metres, cell, what);
+                Record record) override {
+    a_.position(text, at, metres, cell, record);
+    b_.position(text, at, metres, cell, record);
   }
   void signboard_text(int text, LineColumn at, std::string_view value) override {
     a_.signboard_text(text, at, value);

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <unordered_set>
 
+#include "check/warning_table.h"
 #include "check/warning_watch.h"
 #include "compile/errors.h"
 #include "compile/memorizza_percorso.h"
@@ -111,20 +112,16 @@ std::string finding_key(const Diagnostic& d) {
   return key;
 }
 
-// Where docs/formats.md explains a finding.
+// Where docs/formats.md explains a finding: a warning where its table says,
+// an error with the codes.
 std::string reference_hint(const Diagnostic& d) {
-  static const std::map<std::string, std::string, std::less<>> sections = {
-      {"off-grid", "1. Positions and cells"}, {"beyond-line-end", "1. Positions and cells"},
-      {"curve-class", "3.2 Feature records"}, {"empty-text", "3.2 Feature records"},
-      {"replaced", "4.2 Stations"},           {"order", "8. Warnings of check"},
-  };
-  std::string section = "7. Error codes";
-  if (const auto found = sections.find(d.name); found != sections.end()) {
-    section = found->second;
+  std::string_view section = "7. Error codes";
+  if (const auto warning = warning_named(d.name)) {
+    section = spec_of(*warning).section;
   } else if (!d.name.empty()) {
     section = "2. Reading a description text";
   }
-  return "see docs/formats.md, " + section;
+  return "see docs/formats.md, " + std::string(section);
 }
 
 }  // namespace

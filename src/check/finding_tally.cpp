@@ -32,7 +32,7 @@ class Fingerprint {
 
 std::uint64_t fingerprint(const HeardWarning& heard) {
   Fingerprint print;
-  print.add(heard.name).add(heard.text).add(heard.at.line).add(heard.at.column);
+  print.add(heard.name()).add(heard.text).add(heard.at.line).add(heard.at.column);
   print.add(heard.message);
   for (const Note& note : heard.notes) {
     if (note.at) print.add(note.at->file).add(note.at->line).add(note.at->column);
@@ -46,7 +46,7 @@ std::uint64_t fingerprint(const HeardWarning& heard) {
 Diagnostic placed_warning(HeardWarning heard, const SourceMap& map) {
   return {Severity::warning,
           0,
-          heard.name,
+          std::string(heard.name()),
           map.locate(heard.text, heard.at),
           std::move(heard.message),
           std::move(heard.notes),
@@ -77,10 +77,10 @@ bool FindingTally::heard_before(const HeardWarning& heard) {
 }
 
 void FindingTally::add_warning(HeardWarning heard, const SourceMap& map) {
-  if (disabled_.contains(std::string_view(heard.name))) return;
+  if (disabled_.contains(heard.name())) return;
   if (heard_before(heard)) return;
-  auto shelf = shelves_.find(std::string_view(heard.name));
-  if (shelf == shelves_.end()) shelf = shelves_.emplace(heard.name, Shelf{}).first;
+  auto shelf = shelves_.find(heard.name());
+  if (shelf == shelves_.end()) shelf = shelves_.emplace(std::string(heard.name()), Shelf{}).first;
   ++shelf->second.counted;
   const auto text = static_cast<std::size_t>(heard.text);
   const int rank = text < text_ranks_.size() ? text_ranks_[text] : heard.text;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "describe/field_reader.h"
+#include "check/warning_table.h"
 #include "describe/source_map.h"
 #include "platform/diagnostic.h"
 
@@ -21,12 +22,14 @@ constexpr std::size_t default_max_warnings = 50;
 // A warning as the watch hears it, before it is placed in its text: the
 // place is looked up only for a warning that is kept.
 struct HeardWarning {
-  const char* name;
+  Warning warning;
   int text;
   LineColumn at;  // {0, 0}: the text as a whole
   std::string message;
   std::optional<std::int64_t> position_m;
   std::vector<Note> notes;
+
+  std::string_view name() const { return spec_of(warning).name; }
 };
 
 // The warning as a diagnostic, at its place in a text of `map`.

@@ -5,39 +5,31 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "describe/vocabulary.h"
 
 namespace tracciato {
 namespace {
 
-constexpr auto general_keywords = std::to_array<std::string_view>(
-    {"lunghezza percorso", "progressiva chilometrica uno", "progressiva chilometrica due",
-     "progressiva chilometrica tre", "sfondo uno", "sfondo due", "sfondo tre",
-     "ripetizione segnali 4 codici", "ripetizione segnali 9 codici"});
-
-constexpr auto feature_keywords = std::to_array<std::string_view>(
-    {"pendenza", "montagna", "indicatori_vmax", "cartello_indicatore", "curvas1", "curvas2",
-     "curvas3", "curvas4", "curvas5", "curvas6", "curvad1", "curvad2", "curvad3", "curvad4",
-     "curvad5", "curvad6"});
-
-constexpr auto train_keywords = std::to_array<std::string_view>(
-    {"numero vetture", "percentuale massa frenata", "sabbia", "orologio", "velocita", "velocit\xE0",
-     "aderenza", "stazione", "segnale", "rallentamento", "abbattimento"});
-
-std::span<const std::string_view> keywords_of(KeywordPlace place) {
-  switch (place) {
-    case KeywordPlace::line_general:
-      return general_keywords;
-    case KeywordPlace::line_features:
-      return feature_keywords;
-    case KeywordPlace::train:
-      break;
-  }
-  return train_keywords;
+// Every spelling of the place's records, in reading order.
+const std::vector<std::string_view>& keywords_of(RecordPlace place) {
+  static const auto spelled = [] {
+    std::array<std::vector<std::string_view>, 3> out;
+    for (const RecordSpec& spec : all_records()) {
+      auto& of_place = out[static_cast<std::size_t>(spec.place)];
+      of_place.insert(of_place.end(), spec.spellings.begin(), spec.spellings.end());
+    }
+    return out;
+  }();
+  return spelled[static_cast<std::size_t>(place)];
 }
 
+// A curve keyword is written as its name, a side letter and digits.
 bool is_curve_keyword(std::string_view key) {
-  if (!key.starts_with("curva")) return false;
-  key.remove_prefix(5);
+  const std::string_view name = spec_of(Record::curve).name;
+  if (!key.starts_with(name)) return false;
+  key.remove_prefix(name.size());
   if (key.starts_with('s') || key.starts_with('d')) key.remove_prefix(1);
   return !key.empty() &&
          std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -104,14 +96,14 @@ std::string folded_keyword(std::string_view field) {
   return out;
 }
 
-bool written_as_keyword(std::string_view field, KeywordPlace place) {
+bool written_as_keyword(std::string_view field, RecordPlace place) {
   const std::string key = folded_keyword(field);
-  if (place == KeywordPlace::line_features && is_curve_keyword(key)) return true;
+  if (place == RecordPlace::line_features && is_curve_keyword(key)) return true;
   const auto keywords = keywords_of(place);
   return std::find(keywords.begin(), keywords.end(), key) != keywords.end();
 }
 
-std::optional<std::string_view> nearest_keyword(std::string_view field, KeywordPlace place) {
+std::optional<std::string_view> nearest_keyword(std::string_view field, RecordPlace place) {
   return nearest(field, keywords_of(place));
 }
 

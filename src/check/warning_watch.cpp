@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "check/encoding_scan.h"
 #include "check/keyword_spellings.h"
@@ -40,31 +41,33 @@ std::string clock_time(std::int64_t seconds) {
 // A board line is at most 16 characters between its parentheses.
 constexpr std::size_t widest_board_line = 16;
 
-// The features whose place is judged against the route length, once known.
-constexpr std::array<const char*, 5> feature_kinds = {"station", "signal", "slowdown",
-                                                      "speed-indicator board", "signboard"};
+// The records whose place is judged against the route length, once known.
+constexpr auto judged_against_length = std::to_array<Record>(
+    {Record::station, Record::signal, Record::slowdown, Record::speed_board, Record::signboard});
+// Profiles, gradients and stations are laid in the order written: one
+// going back takes effect where the author did not mean it to.
+constexpr auto laid_in_order =
+    std::to_array<Record>({Record::gradient, Record::speed, Record::adhesion, Record::station});
 
-const char* feature_kind(std::string_view what) {
-  const auto* kind = std::find_if(feature_kinds.begin(), feature_kinds.end(),
-                                  [what](const char* k) { return what == k; });
-  return kind == feature_kinds.end() ? nullptr : *kind;
+bool one_of(std::span<const Record> records, Record record) {
+  return std::find(records.begin(), records.end(), record) != records.end();
 }
 
 }  // namespace
 
-void WarningWatch::add(const char* name, int text, LineColumn at, std::string message,
+void WarningWatch::add(Warning warning, int text, LineColumn at, std::string message,
                        std::optional<std::int64_t> position_m, std::vector<Note> notes) {
-  tally_->add_warning({name, text, at, std::move(message), position_m, std::move(notes)}, *map_);
+  tally_->add_warning({warning, text, at, std::move(message), position_m, std::move(notes)}, *map_);
 }
 
-void WarningWatch::keyword(int text, LineColumn at, std::string_view field, KeywordPlace place,
-                           std::string_view record) {
-  if (!record.empty()) {
+void WarningWatch::keyword(int text, LineColumn at, std::string_view field, RecordPlace place,
+                           std::optional<Record> record) {
+  if (record) {
     in_run_ = false;
     last_record_ = {text, at.line};
     if (!written_as_keyword(field, place)) {
-      add("loose-keyword", text, at,
-          quoted(field) + " is read as a \"" + std::string(record) +
+      add(Warning::loose_keyword, text, at,
+          quoted(field) + " is read as a \"" + std::string(spec_of(*record).name) +
               "\" record because it holds that keyword: a keyword stands alone in its field, "
               "and a comment needs a hyphen (-) to be skipped");
     }
@@ -72,7 +75,7 @@ void WarningWatch::keyword(int text, LineColumn at, std::string_view field, Keyw
   }
   if (trimmed(field).empty()) return;
   if (last_record_ == std::pair{text, at.line} && !in_run_) {
-    add("extra-value", text, at,
+    add(Warning::extra_value, text, at,
         quoted(field) +
             " is left over after the record's values and is skipped: a decimal comma, or a "
             "value too many?");
@@ -85,7 +88,7 @@ void WarningWatch::keyword(int text, LineColumn at, std::string_view field, Keyw
     message += "; did you mean \"" + std::string(*keyword) + "\"?";
     if (folded_keyword(field) == *keyword) message += " (letter case counts here)";
   }
-  add("unknown-keyword", text, at, std::move(message));
+  add(Warning::unknown_keyword, text, at, std::move(message));
 }
 
 void WarningWatch::values_unread(int /*text*/, LineColumn /*at*/) {
@@ -97,7 +100,7 @@ void WarningWatch::preamble(int text, LineColumn at, std::string_view field, boo
   if (opens) {
     opened_[static_cast<std::size_t>(text)] = true;
   } else if (field.find('[') != std::string_view::npos && near_general_header(field)) {
-    add("unknown-keyword", text, at,
+    add(Warning::unknown_keyword, text, at,
         quoted(field) +
             " names no record: it and the values after it are skipped; did you "
             "mean \"[generale]\"?");
@@ -105,7 +108,7 @@ void WarningWatch::preamble(int text, LineColumn at, std::string_view field, boo
 }
 
 void WarningWatch::empty_value(int text, LineColumn at) {
-  add("empty-value", text, at, "an empty value is read as 0: write 0 where 0 is meant");
+  add(Warning::empty_value, text, at, "an empty value is read as 0: write 0 where 0 is meant");
 }
 
 // A curve class is one digit from 1 to 6; others are read as the first of
@@ -114,7 +117,7 @@ void WarningWatch::curve(int text, LineColumn at, std::string_view field, int cu
   const auto digits =
       std::count_if(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (curve_class == 0 || digits <= 1) return;
-  add("curve-class", text, at,
+  add(Warning::curve_class, text, at,
       "the curve keyword " + quoted(field) + " is read as class " + std::to_string(curve_class) +
           ": a class is one digit from 1 to 6");
 }
@@ -122,7 +125,7 @@ void WarningWatch::curve(int text, LineColumn at, std::string_view field, int cu
 // A curve that starts before the last one ended bends the track twice over.
 void WarningWatch::curve_span(int text, LineColumn at, std::int64_t start, std::int64_t end) {
   if (curve_end_ && start < *curve_end_) {
-    add("order", text, at,
+    add(Warning::order, text, at,
         "the curve from " + metres(start) + " starts before the curve before it ends, at " +
             metres(*curve_end_) + ": curves must follow one another without overlapping",
         start);
@@ -131,33 +134,31 @@ void WarningWatch::curve_span(int text, LineColumn at, std::int64_t start, std::
 }
 
 void WarningWatch::position(int text, LineColumn at, std::int64_t m, std::int64_t cell,
-                            std::string_view what) {
+                            Record record) {
   if (m % 50 != 0) {
-    add("off-grid", text, at,
+    add(Warning::off_grid, text, at,
         metres(m) + " is not a multiple of 50: the record is laid from cell " +
             std::to_string(cell) + ", which holds metres " + std::to_string((cell - 1) * 50) +
             " to " + std::to_string(cell * 50),
         m);
   }
-  // Profiles, gradients and stations are laid in the order written: one
-  // going back takes effect where the author did not mean it to.
-  if (what == "gradient" || what == "speed limit" || what == "adhesion" || what == "station") {
-    const auto [furthest, first] = furthest_.try_emplace(std::string(what), m);
+  if (one_of(laid_in_order, record)) {
+    const auto [furthest, first] = furthest_.try_emplace(record, m);
     if (!first && m < furthest->second) {
-      add("order", text, at,
-          "the " + std::string(what) + " at " + metres(m) + " comes after one at " +
+      add(Warning::order, text, at,
+          "the " + std::string(spec_of(record).noun) + " at " + metres(m) + " comes after one at " +
               metres(furthest->second) +
               ": records of a kind must be written in rising order of position",
           m);
     }
     furthest->second = std::max(furthest->second, m);
   }
-  if (const char* kind = feature_kind(what)) features_.push_back({text, at, kind, m});
+  if (one_of(judged_against_length, record)) features_.push_back({text, at, record, m});
 }
 
 void WarningWatch::signboard_text(int text, LineColumn at, std::string_view value) {
   if (trimmed(value).empty()) {
-    add("empty-text", text, at, "the signboard has no text: its board stays blank");
+    add(Warning::empty_text, text, at, "the signboard has no text: its board stays blank");
     return;
   }
   for (std::size_t open = value.find('('); open != std::string_view::npos;
@@ -166,7 +167,7 @@ void WarningWatch::signboard_text(int text, LineColumn at, std::string_view valu
     if (close == std::string_view::npos) break;
     const std::size_t width = close - open - 1;
     if (width <= widest_board_line) continue;
-    add("empty-text", text, {at.line, at.column + static_cast<int>(open)},
+    add(Warning::empty_text, text, {at.line, at.column + static_cast<int>(open)},
         "the board line " + quoted_excerpt(value.substr(open, close - open + 1)) + " holds " +
             std::to_string(width) + " characters between its parentheses; a board line shows " +
             std::to_string(widest_board_line));
@@ -178,7 +179,7 @@ void WarningWatch::signboard_text(int text, LineColumn at, std::string_view valu
 void WarningWatch::station_time(int text, LineColumn at, std::int64_t seconds) {
   if (seconds == 0) return;
   if (latest_time_ && seconds < *latest_time_) {
-    add("order", text, at,
+    add(Warning::order, text, at,
         "the station time " + clock_time(seconds) + " comes after one of " +
             clock_time(*latest_time_) + ": stations must be written in the order of the timetable");
   }
@@ -189,7 +190,7 @@ void WarningWatch::replaced(int text, LineColumn at, std::int64_t cell, std::str
                             const std::optional<Note>& laid_by) {
   std::vector<Note> notes;
   if (laid_by) notes.push_back(*laid_by);
-  add("replaced", text, at,
+  add(Warning::replaced, text, at,
       "the station's stop cell, cell " + std::to_string(cell) + ", takes the place of " +
           std::string(what) + ", which is lost",
       std::nullopt, std::move(notes));
@@ -199,41 +200,33 @@ void WarningWatch::reading_done(const ScenarioModel& model, bool read_clean) {
   const std::int64_t length = model.slots[slot::quantities].area_end;
   for (const Feature& f : features_) {
     if (f.metres <= length) continue;
-    add("beyond-line-end", f.text, f.at,
-        "the " + std::string(f.what) + " at " + metres(f.metres) +
+    add(Warning::beyond_line_end, f.text, f.at,
+        "the " + std::string(spec_of(f.record).noun) + " at " + metres(f.metres) +
             " stands beyond the end of the line, in the track's 7000 m tail",
         f.metres);
   }
   for (std::size_t t = 0; t < opened_.size(); ++t) {
     if (opened_[t]) continue;
-    add("missing-section", static_cast<int>(t), {},
+    add(Warning::missing_section, static_cast<int>(t), {},
         "there is no [generale] section: no record of this description is read");
   }
   if (read_clean && model.cells) {
     const int train_text = 1;  // the train description is the second text read
     const SlotRecord& first = model.slots[slot::first_station];
     if (first.name.empty() && first.kind == 0) {
-      add("missing-section", train_text, {}, "the train description lays no station");
+      add(Warning::missing_section, train_text, {}, "the train description lays no station");
     }
     const auto& cells = model.cells->all();
     if (std::none_of(cells.begin(), cells.end(),
                      [](const TrackCell& c) { return c.kind == cell_kind::signal; })) {
-      add("missing-section", train_text, {}, "the train description lays no signal");
+      add(Warning::missing_section, train_text, {}, "the train description lays no signal");
     }
   }
   for (int t = 0; t < map_->text_count(); ++t) {
     scan_encoding(map_->bytes(t), [this, t](EncodingSlip slip) {
-      add("encoding", t, slip.at, std::move(slip.message));
+      add(Warning::encoding, t, slip.at, std::move(slip.message));
     });
   }
-}
-
-const std::set<std::string>& warning_names() {
-  static const std::set<std::string> names = {
-      "unknown-keyword", "loose-keyword", "extra-value",     "empty-value",
-      "off-grid",        "curve-class",   "replaced",        "order",
-      "encoding",        "empty-text",    "beyond-line-end", "missing-section"};
-  return names;
 }
 
 }  // namespace tracciato

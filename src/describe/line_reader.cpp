@@ -6,6 +6,7 @@
 
 #include "describe/keywords.h"
 #include "describe/line_features.h"
+#include "describe/vocabulary.h"
 #include "model/error_record.h"
 #include "model/low_bits.h"
 #include "model/rounding.h"
@@ -79,39 +80,32 @@ class LineReader {
       if (f.at_end()) break;
       for (int skip = 0; skip < 10 && contains(c_.token(), "-"); ++skip) c_.read_token();
       const std::string token = c_.token();
-      const bool route_length =
-          contains_any_case(token, "percorso") && contains_any_case(token, "lunghezza");
-      if (route_length && read_route_length() == ReadOutcome::returned) {
+      const NamedRecords named(RecordPlace::line_general, token);
+      if (named.has(Record::route_length) && read_route_length() == ReadOutcome::returned) {
         return ReadOutcome::returned;
       }
-      bool progressive = read_progressive(token, "tre", slot::progressive_tre);
-      progressive = read_progressive(token, "due", slot::progressive_due) || progressive;
-      progressive = read_progressive(token, "uno", slot::progressive_uno) || progressive;
-      const bool scenery = read_scenery(token);
-      const bool repetition = contains(token, "segnali") && contains(token, "ripetizione");
-      if (repetition && read_repetition_zone(token) == ReadOutcome::returned) {
+      if (named.has(Record::progressive)) read_progressives(token);
+      if (named.has(Record::scenery)) read_scenery(token);
+      if (named.has(Record::signal_repetition) &&
+          read_repetition_zone(token) == ReadOutcome::returned) {
         return ReadOutcome::returned;
       }
-      c_.keyword_read(KeywordPlace::line_general,
-                      first_named({{route_length, "lunghezza percorso"},
-                                   {progressive, "progressiva chilometrica"},
-                                   {scenery, "sfondo"},
-                                   {repetition, "ripetizione segnali"}}));
+      c_.keyword_read(RecordPlace::line_general, named.first());
       if (ends_general_section(token)) break;
     }
     return ReadOutcome::go_on;
   }
 
-  // The three scenery values; the second goes to the header's position.
-  // Whether the token named a scenery record.
-  bool read_scenery(const std::string& token) {
-    if (!contains(token, "sfondo")) return false;
-    FieldReader& f = c_.fields();
+  // The scenery values the keyword names; the second goes to the header's
+  // position.
+  void read_scenery(const std::string& token) {
+    const RecordSpec& spec = spec_of(Record::scenery);
     SlotRecord& header = model_.slots[slot::scenario_header];
-    if (contains(token, "uno")) header.area_start = f.i32();
-    if (contains(token, "due")) header.position = f.i32();
-    if (contains(token, "tre")) header.area_end = f.i32();
-    return true;
+    const std::array<std::int32_t*, 3> values = {&header.area_start, &header.position,
+                                                 &header.area_end};
+    for (std::size_t v = 0; v < values.size(); ++v) {
+      if (holds_variant(spec, token, spec.variants[v])) *values[v] = c_.fields().i32();
+    }
   }
 
   static bool ends_general_section(const std::string& token) {
@@ -142,18 +136,25 @@ class LineReader {
     return ReadOutcome::go_on;
   }
 
-  // Whether the token named this progressive record.
-  bool read_progressive(const std::string& token, const char* which, int slot_index) {
-    if (!contains(token, which) || !contains(token, "progressiva")) return false;
+  // Each progressive the keyword names, tre, due then uno, into its slot.
+  void read_progressives(const std::string& token) {
+    const RecordSpec& spec = spec_of(Record::progressive);
+    constexpr std::array<std::size_t, 3> slots = {slot::progressive_tre, slot::progressive_due,
+                                                  slot::progressive_uno};
+    for (std::size_t v = 0; v < slots.size(); ++v) {
+      if (holds_variant(spec, token, spec.variants[v])) read_progressive(slots[v]);
+    }
+  }
+
+  void read_progressive(std::size_t slot_index) {
     FieldReader& f = c_.fields();
-    SlotRecord& s = model_.slots[static_cast<std::size_t>(slot_index)];
+    SlotRecord& s = model_.slots[slot_index];
     s.area_start = f.i32();
     const LineColumn start_at = f.last_field();
     s.area_end = f.i32();
     const LineColumn offset_at = f.last_field();
     s.position = f.i32();
     c_.progressives().push_back({s.area_start, s.area_end, start_at, offset_at});
-    return true;
   }
 
   ReadOutcome read_repetition_zone(const std::string& token) {
@@ -165,24 +166,20 @@ class LineReader {
     const LineColumn end_at = f.last_field();
     if (train.area_start % 50 != 0) return stop(ErrorCode::repetition_start_off_grid, start_at);
     if (train.area_end % 50 != 0) return stop(ErrorCode::repetition_end_off_grid, end_at);
-    if (contains(token, "4")) {
-      train.position = 4;
-    } else if (contains(token, "9")) {
-      train.position = 9;
-    } else {
+    const RecordSpec& spec = spec_of(Record::signal_repetition);
+    const auto codes = std::find_if(spec.variants.begin(), spec.variants.end(),
+                                    [&](std::string_view v) { return holds_variant(spec, token, v); });
+    if (codes == spec.variants.end()) {
       return stop(ErrorCode::repetition_without_code_count, c_.keyword_at());
     }
+    train.position = (*codes)[0] - '0';
     if (train.area_end == 0) train.position = 0;
     return ReadOutcome::go_on;
   }
 
-  // Either leaves the records for the end of the line half (error 15, end of
-  // text) or returns from the reader.
-  enum class Next { record, leave, returned };
-
   ReadOutcome read_feature_records() {
     while (c_.next_record_keyword()) {
-      const Next next = read_feature(c_.token());
+      const Next next = read_features(c_.token());
       if (next == Next::returned) return ReadOutcome::returned;
       if (next == Next::leave) break;
     }
@@ -191,36 +188,35 @@ class LineReader {
 
   // Every test sees the keyword as read, though a record's own text field
   // (a signboard's) passes through the token: a copy.
-  Next read_feature(std::string token) {  // NOLINT(performance-unnecessary-value-param)
-    const bool gradient = contains_any_case(token, "pendenza");
-    const bool curve = contains_any_case(token, "curva");
-    const bool montagna = contains_any_case(token, "montagna");
-    const bool speed_board = contains_any_case(token, "indicatori_v");
-    const bool signboard =
-        contains_any_case(token, "indicat") && contains_any_case(token, "cartello");
-    c_.keyword_read(KeywordPlace::line_features, first_named({{gradient, "pendenza"},
-                                                              {curve, "curva"},
-                                                              {montagna, "montagna"},
-                                                              {speed_board, "indicatori_vmax"},
-                                                              {signboard, "cartello_indicatore"}}));
-    if (gradient) {
-      if (const Next n = read_gradient(); n != Next::record) return n;
-    }
-    if (curve && model_.write_line_file != 0) {
-      if (const Next n = read_curve(token); n != Next::record) return n;
-    } else if (curve) {
-      c_.values_unread();  // only the line file holds curves
-    }
-    if (montagna) {
-      if (const Next n = read_montagna(); n != Next::record) return n;
-    }
-    if (speed_board) {
-      if (const Next n = read_speed_indicator(); n != Next::record) return n;
-    }
-    if (signboard) {
-      if (const Next n = read_signboard(); n != Next::record) return n;
+  Next read_features(std::string token) {  // NOLINT(performance-unnecessary-value-param)
+    const NamedRecords named(RecordPlace::line_features, token);
+    c_.keyword_read(RecordPlace::line_features, named.first());
+    for (const RecordSpec& spec : records_of(RecordPlace::line_features)) {
+      if (!named.has(spec.record)) continue;
+      if (const Next n = read_feature(spec.record, token); n != Next::record) return n;
     }
     return Next::record;
+  }
+
+  Next read_feature(Record record, const std::string& token) {
+    switch (record) {
+      case Record::gradient:
+        return read_gradient();
+      case Record::curve:
+        if (!model_.write_line_file) {
+          c_.values_unread();  // only the line file holds curves
+          return Next::record;
+        }
+        return read_curve(token);
+      case Record::montagna:
+        return read_montagna();
+      case Record::speed_board:
+        return read_speed_indicator();
+      case Record::signboard:
+        return read_signboard();
+      default:
+        return Next::record;  // not a feature record
+    }
   }
 
   // Error 15: the record lies beyond the track; the line half ends there.
@@ -238,7 +234,7 @@ class LineReader {
     const std::int32_t g = f.i32();
     if (beyond_track(p, at)) return Next::leave;
     const std::int64_t n = round_half_even_div(p, 50);
-    c_.position_read(at, p, n, "gradient");
+    c_.position_read(at, p, n, Record::gradient);
     if (n > 0) {
       do {
         fill_gradient();
@@ -263,9 +259,10 @@ class LineReader {
     if (beyond_track(s, at)) return Next::leave;
     static constexpr std::array<double, 6> curvature = {0.0001, 0.0002, 0.0004,
                                                         0.001,  0.002,  0.003};
+    const RecordSpec& spec = spec_of(Record::curve);
     int curve_class = 0;
-    for (int digit = 1; digit <= 6 && curve_class == 0; ++digit) {
-      if (contains(token, std::string(1, static_cast<char>('0' + digit)))) curve_class = digit;
+    for (std::size_t digit = 0; digit < spec.variants.size() && curve_class == 0; ++digit) {
+      if (holds_variant(spec, token, spec.variants[digit])) curve_class = static_cast<int>(digit) + 1;
     }
     c_.curve_read(token, curve_class, at, s, std::int64_t{s} + l);
     if (curve_class == 0) {
@@ -342,7 +339,7 @@ class LineReader {
     r.fine = f.i32();
     r.tipo = f.i32();
     if (beyond_track(r.inizio, at)) return Next::leave;
-    c_.position_read(at, r.inizio, round_half_even_div(r.inizio, 50), "montagna");
+    c_.position_read(at, r.inizio, round_half_even_div(r.inizio, 50), Record::montagna);
     memo_montagna(model_, r);
     return Next::record;
   }
@@ -359,7 +356,7 @@ class LineReader {
     c_.tell_empty_values(true);
     r.strisced = f.i32();
     if (beyond_track(r.posizione, at)) return Next::leave;
-    c_.position_read(at, r.posizione, point_cell(r.posizione), "speed-indicator board");
+    c_.position_read(at, r.posizione, point_cell(r.posizione), Record::speed_board);
     if (!memo_indicatori_v_max(model_, r)) return refused(at);
     c_.lay(point_cell(r.posizione), at, "a speed-indicator board");
     return Next::record;
@@ -373,7 +370,7 @@ class LineReader {
     c_.signboard_text_read(text);
     if (beyond_track(p, at)) return Next::leave;
     const std::int64_t i = point_cell(p);
-    c_.position_read(at, p, i, "signboard");
+    c_.position_read(at, p, i, Record::signboard);
     TrackCell* cell = claim_free_cell(model_, i, ErrorCode::signboard_cell_taken, p);
     if (cell == nullptr) return refused(at);
     if (c_.signboard_slot() < 1) throw ReadFailure("more than 80 signboards", at);

@@ -18,6 +18,10 @@ namespace tracciato {
 // at once (a fault that ends the whole reading).
 enum class ReadOutcome { go_on, returned };
 
+// What a reader does after a record: reads the next one, leaves the records
+// for its text's end processing (error 15), or returns at once.
+enum class Next { record, leave, returned };
+
 // What both halves of the reader share: the model, the open text, the
 // current record, the signboard slot that the stations must not reach, and
 // the map from cells back to the records that laid them.
@@ -52,8 +56,8 @@ class ReadingContext {
   // the text: a field that is the text's very last is not acted upon.
   bool next_record_keyword();
   // Tells the observer, if any, which cell a record's position put it in.
-  void position_read(LineColumn at, std::int64_t metres, std::int64_t cell, std::string_view what) {
-    if (observer_ != nullptr) observer_->position(text_, at, metres, cell, what);
+  void position_read(LineColumn at, std::int64_t metres, std::int64_t cell, Record record) {
+    if (observer_ != nullptr) observer_->position(text_, at, metres, cell, record);
   }
   // Tells the observer, if any, of the field just read before [generale].
   void preamble_read(bool opens) {
@@ -68,8 +72,8 @@ class ReadingContext {
     observer_->curve_span(text_, at, start, end);
   }
   // Tells the observer, if any, which record the keyword just read named
-  // ("" for none).
-  void keyword_read(KeywordPlace place, std::string_view record) {
+  // first, if any.
+  void keyword_read(RecordPlace place, std::optional<Record> record) {
     if (observer_ != nullptr) observer_->keyword(text_, keyword_at_, token_, place, record);
   }
   // Tells the observer, if any, that the record just named is passed over

@@ -5,13 +5,10 @@
 #include <string_view>
 
 #include "describe/field_reader.h"
+#include "describe/vocabulary.h"
 #include "platform/diagnostic.h"
 
 namespace tracciato {
-
-// Where a keyword stands: the records of [generale] in the line text, the
-// feature records after it, or the records of the train text.
-enum class KeywordPlace { line_general, line_features, train };
 
 // Told by the readers what they meet as they go, without changing a thing
 // of what they read: the checker listens here, so that what it reports is
@@ -26,10 +23,10 @@ class ReadingObserver {
   ReadingObserver(ReadingObserver&&) = delete;
   ReadingObserver& operator=(ReadingObserver&&) = delete;
 
-  // A field in a record keyword's place, and the keyword of the record it
-  // was read as ("pendenza", "stazione", ...), empty when it named none.
+  // A field in a record keyword's place, and the first record it was read
+  // as, if any.
   virtual void keyword(int /*text*/, LineColumn /*at*/, std::string_view /*field*/,
-                       KeywordPlace /*place*/, std::string_view /*record*/) {}
+                       RecordPlace /*place*/, std::optional<Record> /*record*/) {}
   // The record just named is passed over with its values unread, as the
   // format asks (a curve, when no line file is written): nothing on its
   // line is left over.
@@ -47,9 +44,9 @@ class ReadingObserver {
   virtual void curve_span(int /*text*/, LineColumn /*at*/, std::int64_t /*start*/,
                           std::int64_t /*end*/) {}
   // A record's position, at the field `at`, the cell it was laid from, and
-  // what the record is ("signal", "gradient", ...).
+  // which record it is.
   virtual void position(int /*text*/, LineColumn /*at*/, std::int64_t /*metres*/,
-                        std::int64_t /*cell*/, std::string_view /*what*/) {}
+                        std::int64_t /*cell*/, Record /*record*/) {}
   // A signboard's text, as it is stored.
   virtual void signboard_text(int /*text*/, LineColumn /*at*/, std::string_view /*value*/) {}
   // A station's timetable time in seconds, at its hours field.

@@ -5,6 +5,7 @@
 
 #include "describe/keywords.h"
 #include "describe/signal_placement.h"
+#include "describe/vocabulary.h"
 #include "model/error_record.h"
 #include "model/low_bits.h"
 #include "model/rounding.h"
@@ -49,8 +50,8 @@ class TrainReader {
       if (opens) break;
     }
     while (c_.next_record_keyword()) {
-      const Next next = read_record(c_.token());
-      if (next == Next::stopped) return ReadOutcome::returned;
+      const Next next = read_records(c_.token());
+      if (next == Next::returned) return ReadOutcome::returned;
       if (next == Next::leave) break;
     }
     finish();
@@ -58,60 +59,50 @@ class TrainReader {
   }
 
  private:
-  enum class Next { record, leave, stopped };
+  Next read_records(const std::string& token) {
+    const NamedRecords named(RecordPlace::train, token);
+    c_.keyword_read(RecordPlace::train, named.first());
+    for (const RecordSpec& spec : records_of(RecordPlace::train)) {
+      if (!named.has(spec.record)) continue;
+      if (const Next n = read_record(spec.record); n != Next::record) return n;
+    }
+    return Next::record;
+  }
 
-  Next read_record(const std::string& token) {
+  Next read_record(Record record) {
     FieldReader& f = c_.fields();
     SlotRecord& quantities = model_.slots[slot::quantities];
     SlotRecord& train = model_.slots[slot::train_header];
-    const auto has = [&token](const char* key) { return contains_any_case(token, key); };
-    const bool braked_mass = has("frenata") && has("massa");
-    const bool cars = has("vetture");
-    const bool speed = has("velocit");
-    const bool adhesion = has("aderenza");
-    const bool clock = has("orologio");
-    const bool sand = has("sabbia");
-    const bool signal = has("segnale");
-    const bool slowdown = has("rallentamento");
-    const bool abbattimento = has("abbattimento");
-    const bool station = has("stazione");
-    c_.keyword_read(KeywordPlace::train, first_named({{braked_mass, "percentuale massa frenata"},
-                                                      {cars, "numero vetture"},
-                                                      {speed, "velocita"},
-                                                      {adhesion, "aderenza"},
-                                                      {clock, "orologio"},
-                                                      {sand, "sabbia"},
-                                                      {signal, "segnale"},
-                                                      {slowdown, "rallentamento"},
-                                                      {abbattimento, "abbattimento"},
-                                                      {station, "stazione"}}));
-    if (braked_mass) quantities.area_start = f.i32();
-    if (cars) quantities.position = f.i32();
-    if (speed) {
-      if (const Next n = read_profile(speed_); n != Next::record) return n;
+    switch (record) {
+      case Record::braked_mass:
+        quantities.area_start = f.i32();
+        return Next::record;
+      case Record::cars:
+        quantities.position = f.i32();
+        return Next::record;
+      case Record::speed:
+        return read_profile(speed_);
+      case Record::adhesion:
+        return read_profile(adhesion_);
+      case Record::clock:
+        train.num_c = f.i16();
+        train.num_d = f.i16();
+        train.num_e = f.i16();
+        return Next::record;
+      case Record::sand:
+        train.num_a = f.i16();
+        return Next::record;
+      case Record::signal:
+        return read_signal();
+      case Record::slowdown:
+        return read_slowdown();
+      case Record::abbattimento:
+        return read_abbattimento();
+      case Record::station:
+        return read_station();
+      default:
+        return Next::record;  // not a train record
     }
-    if (adhesion) {
-      if (const Next n = read_profile(adhesion_); n != Next::record) return n;
-    }
-    if (clock) {
-      train.num_c = f.i16();
-      train.num_d = f.i16();
-      train.num_e = f.i16();
-    }
-    if (sand) train.num_a = f.i16();
-    if (signal) {
-      if (const Next n = read_signal(); n != Next::record) return n;
-    }
-    if (slowdown) {
-      if (const Next n = read_slowdown(); n != Next::record) return n;
-    }
-    if (abbattimento) {
-      if (const Next n = read_abbattimento(); n != Next::record) return n;
-    }
-    if (station) {
-      if (const Next n = read_station(); n != Next::record) return n;
-    }
-    return Next::record;
   }
 
   // Error 15: the record lies beyond the track; the end processing follows.
@@ -125,12 +116,12 @@ class TrainReader {
   Next stop(ErrorCode code, std::int32_t position, LineColumn at) {
     c_.close_and_delete();
     c_.record(code, position, at);
-    return Next::stopped;
+    return Next::returned;
   }
   Next stop(ErrorCode code, LineColumn at) {
     c_.close_and_delete();
     c_.record(code, at);
-    return Next::stopped;
+    return Next::returned;
   }
 
   // After a signal or a slowdown, a fault in the error record stops the
@@ -140,7 +131,7 @@ class TrainReader {
     c_.close_and_delete();
     if (!placed) {
       c_.place_placement_fault(at);
-      return Next::stopped;
+      return Next::returned;
     }
     model_.error_position = position;
     model_.fault.notes.push_back(
@@ -148,7 +139,7 @@ class TrainReader {
          "reading of the train description stopped at this record because of "
          "the fault above; the error record takes its position, " +
              std::to_string(position) + " m"});
-    return Next::stopped;
+    return Next::returned;
   }
 
   // A profile over the cells: from each record's cell on, the cells up to
@@ -157,7 +148,7 @@ class TrainReader {
     std::uint8_t TrackCell::*field;
     std::uint8_t (*stored)(std::int32_t value);
     std::int64_t reach;  // a record's fill stops beyond U + reach
-    const char* what;    // the profile's name, for an observer
+    Record record;  // for an observer
     std::int64_t cursor = 0;
     std::int32_t last = 0;  // no defined value before the first record: 0
   };
@@ -169,7 +160,7 @@ class TrainReader {
     const std::int32_t value = f.i32();
     if (beyond_track(p, at)) return Next::leave;
     const std::int64_t k = round_half_even_div(p, 50);
-    c_.position_read(at, p, k, profile.what);
+    c_.position_read(at, p, k, profile.record);
     if (k > 0) {
       do {
         if (profile.cursor > c_.last_cell() + profile.reach) break;
@@ -196,7 +187,7 @@ class TrainReader {
       *value = f.i32();
     }
     if (beyond_track(r.posizione, at)) return Next::leave;
-    c_.position_read(at, r.posizione, point_cell(r.posizione), "signal");
+    c_.position_read(at, r.posizione, point_cell(r.posizione), Record::signal);
     const bool placed = memo_segnale(model_, r);
     if (placed) c_.lay(point_cell(r.posizione), at, "a signal");
     if (model_.error_code > 0) return stop_after_placement(placed, r.posizione, at);
@@ -210,7 +201,7 @@ class TrainReader {
     const LineColumn at = f.last_field();
     for (std::int32_t* value : {&r.v, &r.l, &r.f_tt, &r.f_ta, &r.d_v}) *value = f.i32();
     if (beyond_track(r.x, at)) return Next::leave;
-    c_.position_read(at, r.x, point_cell(r.x), "slowdown");
+    c_.position_read(at, r.x, point_cell(r.x), Record::slowdown);
     const bool placed = memo_rallentamento(model_, r);
     // A refusal of the pre-warning cells leaves the three points laid.
     const bool points_laid =
@@ -241,12 +232,12 @@ class TrainReader {
     const std::int32_t w = f.i32();
     if (beyond_track(p, at)) return Next::leave;
     const std::int64_t i = round_half_even_div(p, 50);
-    c_.position_read(at, p, i, "abbattimento point");
+    c_.position_read(at, p, i, Record::abbattimento);
     TrackCell* cell = claim_free_cell(model_, i, ErrorCode::abbattimento_cell_taken, p);
     if (cell == nullptr) {
       c_.close_and_delete();
       c_.place_placement_fault(at);
-      return Next::stopped;
+      return Next::returned;
     }
     if (w > 0) {
       cell->kind = cell_kind::abbattimento;
@@ -266,7 +257,7 @@ class TrainReader {
     const LineColumn at = f.last_field();
     if (beyond_track(s.position, at, 800)) return Next::leave;
     if (s.position % 50 != 0) return stop(ErrorCode::station_off_grid, s.position, at);
-    c_.position_read(at, s.position, point_cell(s.position), "station");
+    c_.position_read(at, s.position, point_cell(s.position), Record::station);
     s.kind = f.u8();
     const std::int32_t length = f.i32();
     const LineColumn length_at = f.last_field();
@@ -303,7 +294,7 @@ class TrainReader {
         stop(ErrorCode::stop_cell_too_early, at);
         model_.fault.reason = "its area ends at " + std::to_string(s.area_end) +
                               " m, which puts the stop in cell " + std::to_string(stop_cell);
-        return Next::stopped;
+        return Next::returned;
       }
       lay_stop_cell(stop_cell, n, at);
     }
@@ -314,7 +305,7 @@ class TrainReader {
       model_.fault.notes.push_back(
           {c_.locate(previous_station_at_),
            "the station before it ends its area at " + std::to_string(previous_end) + " m"});
-      return Next::stopped;
+      return Next::returned;
     }
     previous_station_at_ = at;
     ++station_slot_;
@@ -324,7 +315,7 @@ class TrainReader {
           "the stations' slots have reached " + std::to_string(station_slot_) +
           ", and the line's " + std::to_string(slot::first_signboard - c_.signboard_slot()) +
           " signboard texts take slots " + std::to_string(c_.signboard_slot() + 1) + " to 80";
-      return Next::stopped;
+      return Next::returned;
     }
     return Next::record;
   }
@@ -387,8 +378,8 @@ class TrainReader {
   ReadingContext& c_;
   ScenarioModel& model_;
   // The speed limit stops before cell U; adhesion may reach it.
-  Profile speed_{&TrackCell::speed_limit, speed_units, -1, "speed limit"};
-  Profile adhesion_{&TrackCell::adhesion, adhesion_value, 0, "adhesion"};
+  Profile speed_{&TrackCell::speed_limit, speed_units, -1, Record::speed};
+  Profile adhesion_{&TrackCell::adhesion, adhesion_value, 0, Record::adhesion};
   int station_slot_ = slot::first_station;
   LineColumn previous_station_at_;
 };

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "check/check_report.h"
+#include "check/warning_table.h"
 #include "driver/commands.h"
 #include "platform/io_failure.h"
 #include "platform/usable_path.h"

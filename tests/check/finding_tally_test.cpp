@@ -18,8 +18,8 @@ std::vector<std::string> places(const ShownFindings& shown) {
   return at;
 }
 
-HeardWarning heard(const char* name, int text, int line) {
-  return {name, text, {line, 1}, "w", std::nullopt, {}};
+HeardWarning heard(std::string_view name, int text, int line) {
+  return {*warning_named(name), text, {line, 1}, "w", std::nullopt, {}};
 }
 
 // A text read backwards is the worst case: every warning heard comes before
@@ -34,7 +34,7 @@ TEST(FindingTally, KeepsNoMoreWarningsThanItShowsAndTellsHowManyMoreThereAre) {
   WarningWatch watch(tally, map);
   for (int line = 200; line >= 1; --line) {
     const std::int64_t metres = line * 50 + 25;
-    watch.position(0, {line, 11}, metres, metres / 50 + 1, "gradient");  // off-grid, and order
+    watch.position(0, {line, 11}, metres, metres / 50 + 1, Record::gradient);  // off-grid, and order
     ASSERT_LE(tally.warnings_kept(), 4u) << line;
   }
   watch.reading_done(ScenarioModel{}, false);

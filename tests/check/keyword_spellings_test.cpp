@@ -5,14 +5,14 @@
 namespace tracciato {
 namespace {
 
-constexpr auto general = KeywordPlace::line_general;
-constexpr auto features = KeywordPlace::line_features;
-constexpr auto train = KeywordPlace::train;
+constexpr auto general = RecordPlace::line_general;
+constexpr auto features = RecordPlace::line_features;
+constexpr auto train = RecordPlace::train;
 
 TEST(KeywordSpellings, NamesTheKeywordOfItsPlaceWithinTwoEditsAndNothingFarther) {
   const struct {
     const char* field;
-    KeywordPlace place;
+    RecordPlace place;
     std::optional<std::string_view> keyword;
   } cases[] = {
       {"pendeza", features, "pendenza"},
@@ -38,7 +38,7 @@ TEST(KeywordSpellings, NamesTheKeywordOfItsPlaceWithinTwoEditsAndNothingFarther)
 TEST(KeywordSpellings, AKeywordIsWrittenWholeAndAlone) {
   const struct {
     const char* field;
-    KeywordPlace place;
+    RecordPlace place;
     bool written;
   } cases[] = {
       {"pendenza", features, true},

@@ -1,0 +1,291 @@
+#include "describe/vocabulary.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "describe/keywords.h"
+
+namespace tracciato {
+namespace {
+
+constexpr std::int64_t i32_least = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t i32_most = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t i16_least = std::numeric_limits<std::int16_t>::min();
+constexpr std::int64_t i16_most = std::numeric_limits<std::int16_t>::max();
+// A text field holds at most this many bytes.
+constexpr std::int64_t longest_text = 65535;
+
+constexpr FieldSpec i32_field(std::string_view name, std::string_view unit,
+                              std::string_view meaning) {
+  return {name, Width::i32, unit, meaning, i32_least, i32_most};
+}
+constexpr FieldSpec i16_field(std::string_view name, std::string_view unit,
+                              std::string_view meaning) {
+  return {name, Width::i16, unit, meaning, i16_least, i16_most};
+}
+constexpr FieldSpec u8_field(std::string_view name, std::string_view meaning) {
+  return {name, Width::u8, "", meaning, 0, 255};
+}
+constexpr FieldSpec position_field(std::string_view name, std::string_view meaning) {
+  return i32_field(name, "m", meaning);
+}
+
+// The general section of the line text.
+constexpr auto route_length_spellings = std::to_array<std::string_view>({"lunghezza percorso"});
+constexpr auto route_length_fields = std::to_array<FieldSpec>({
+    {"L", Width::i32, "m", "the route length; the track runs 7000 m beyond it", -6999, 1000000},
+});
+// Tested in this order; each picks its own slot.
+constexpr auto progressive_variants = std::to_array<std::string_view>({"tre", "due", "uno"});
+constexpr auto progressive_spellings = std::to_array<std::string_view>(
+    {"progressiva chilometrica uno", "progressiva chilometrica due",
+     "progressiva chilometrica tre"});
+constexpr auto progressive_fields = std::to_array<FieldSpec>({
+    position_field("start", "the route position from which the kilometric count applies"),
+    {"offset", Width::i32, "m", "added to a route position to give the kilometric reading",
+     i32_least, i32_most - 100},
+    i32_field("flag", "", "1: the offset is raised by 100 m"),
+});
+constexpr auto scenery_variants = std::to_array<std::string_view>({"uno", "due", "tre"});
+constexpr auto scenery_spellings =
+    std::to_array<std::string_view>({"sfondo uno", "sfondo due", "sfondo tre"});
+constexpr auto scenery_fields = std::to_array<FieldSpec>({
+    i32_field("v", "", "a scenery value, passed to the simulator unchanged"),
+});
+// The number of codes: the first of these the keyword holds.
+constexpr auto repetition_variants = std::to_array<std::string_view>({"4", "9"});
+constexpr auto repetition_spellings = std::to_array<std::string_view>(
+    {"ripetizione segnali 4 codici", "ripetizione segnali 9 codici"});
+constexpr auto repetition_fields = std::to_array<FieldSpec>({
+    position_field("start", "where the cab-signal repetition starts, a multiple of 50"),
+    position_field("end", "where it ends, a multiple of 50; 0 switches it off"),
+});
+
+// The feature records of the line text.
+constexpr auto gradient_spellings = std::to_array<std::string_view>({"pendenza"});
+constexpr auto gradient_fields = std::to_array<FieldSpec>({
+    position_field("position", "where the gradient starts"),
+    {"gradient", Width::i32, "‰", "the gradient, signed, stored as gradient + 100 in 8 bits", -100,
+     155},
+});
+// The class: the first of these digits the keyword holds.
+constexpr auto curve_variants = std::to_array<std::string_view>({"1", "2", "3", "4", "5", "6"});
+constexpr auto curve_spellings = std::to_array<std::string_view>(
+    {"curvas1", "curvas2", "curvas3", "curvas4", "curvas5", "curvas6", "curvad1", "curvad2",
+     "curvad3", "curvad4", "curvad5", "curvad6"});
+constexpr auto curve_fields = std::to_array<FieldSpec>({
+    position_field("start", "where the curve starts"),
+    i32_field("length", "m", "how long the curve runs"),
+});
+constexpr auto montagna_spellings = std::to_array<std::string_view>({"montagna"});
+constexpr auto montagna_fields = std::to_array<FieldSpec>({
+    position_field("inizio", "where the structure starts"),
+    position_field("fine", "where it ends"),
+    {"tipo", Width::i32, "", "the structure's type; above 10, type - 10 with fillers", 0, 265},
+});
+constexpr auto speed_board_spellings = std::to_array<std::string_view>({"indicatori_vmax"});
+// A code is round(right / 5 + left * 20) in 16 bits, the stripes
+// left * 10 + right.
+constexpr auto speed_board_fields = std::to_array<FieldSpec>({
+    position_field("posizione", "where the board stands"),
+    {"vas", Width::i32, "km/h", "rank A speed, left-hand set", -1638, 1637},
+    {"vbs", Width::i32, "km/h", "rank B speed, left-hand set", -1638, 1637},
+    {"vcs", Width::i32, "km/h", "rank C speed, left-hand set", -1638, 1637},
+    {"strisces", Width::i32, "", "stripes, left-hand set", 0, 6552},
+    {"vad", Width::i32, "km/h", "rank A speed, right-hand set; empty for none", -2, 97},
+    {"vbd", Width::i32, "km/h", "rank B speed, right-hand set; empty for none", -2, 97},
+    {"vcd", Width::i32, "km/h", "rank C speed, right-hand set; empty for none", -2, 97},
+    {"strisced", Width::i32, "", "stripes, right-hand set", 0, 9},
+});
+constexpr auto signboard_spellings = std::to_array<std::string_view>({"cartello_indicatore"});
+constexpr auto signboard_fields = std::to_array<FieldSpec>({
+    position_field("posizione", "where the board stands"),
+    {"text", Width::text, "", "one to three board lines, each in parentheses", 0, longest_text},
+});
+
+// The train text.
+constexpr auto braked_mass_spellings =
+    std::to_array<std::string_view>({"percentuale massa frenata"});
+constexpr auto braked_mass_fields = std::to_array<FieldSpec>({
+    i32_field("v", "%", "the braked-mass percentage"),
+});
+constexpr auto cars_spellings = std::to_array<std::string_view>({"numero vetture"});
+constexpr auto cars_fields = std::to_array<FieldSpec>({
+    i32_field("n", "", "the number of cars"),
+});
+constexpr auto speed_spellings = std::to_array<std::string_view>({"velocita", "velocit\xE0"});
+constexpr auto speed_fields = std::to_array<FieldSpec>({
+    position_field("position", "where the speed limit starts"),
+    {"speed", Width::i32, "km/h", "the speed limit, stored in units of 5 km/h in 8 bits", -2, 1277},
+});
+constexpr auto adhesion_spellings = std::to_array<std::string_view>({"aderenza"});
+constexpr auto adhesion_fields = std::to_array<FieldSpec>({
+    position_field("position", "where the adhesion starts"),
+    {"value", Width::i32, "", "the adhesion, stored unscaled in 8 bits", 0, 255},
+});
+constexpr auto clock_spellings = std::to_array<std::string_view>({"orologio"});
+constexpr auto clock_fields = std::to_array<FieldSpec>({
+    i16_field("h", "h", "the clock at the start: hours"),
+    i16_field("m", "min", "minutes"),
+    i16_field("s", "s", "seconds"),
+});
+constexpr auto sand_spellings = std::to_array<std::string_view>({"sabbia"});
+constexpr auto sand_fields = std::to_array<FieldSpec>({
+    i16_field("q", "", "the quantity of sand"),
+});
+// Aspects and codes are packed ten to a digit: value = 10 * s + d.
+constexpr auto signal_spellings = std::to_array<std::string_view>({"segnale"});
+constexpr auto signal_fields = std::to_array<FieldSpec>({
+    position_field("posizione", "where the signal stands"),
+    {"sx", Width::i32, "", "the left-hand aspect; 2 starts the timer", 0, 3},
+    {"s1", Width::i32, "", "first left-hand code", -3276, 3275},
+    {"s2", Width::i32, "", "second left-hand code", -3276, 3275},
+    {"s3", Width::i32, "", "third left-hand code", -3276, 3275},
+    {"rapp", Width::i32, "", "the signal's relation value", -3276, 3275},
+    {"dx", Width::i32, "", "the right-hand aspect", 0, 2},
+    {"d1", Width::i32, "", "first right-hand code", 0, 9},
+    {"d2", Width::i32, "", "second right-hand code", 0, 9},
+    {"d3", Width::i32, "", "third right-hand code", 0, 9},
+    {"tempo", Width::i32, "s", "the timer when sx is 2; 1 to 100 become 101", 0, 255},
+});
+constexpr auto slowdown_spellings = std::to_array<std::string_view>({"rallentamento"});
+constexpr auto slowdown_fields = std::to_array<FieldSpec>({
+    position_field("x", "where the slowdown starts"),
+    {"v", Width::i32, "km/h", "the speed, in 16 bits", i16_least, i16_most},
+    i32_field("l", "m", "the length; the end point is at x + l"),
+    {"f_tt", Width::i32, "", "a value written into the start and end points, in 16 bits",
+     i16_least, i16_most},
+    i32_field("f_ta", "", "non-zero: lay the four pre-warning cells"),
+    {"d_v", Width::i32, "", "non-zero: a second value of every cell laid, in 16 bits", i16_least,
+     i16_most},
+});
+constexpr auto abbattimento_spellings = std::to_array<std::string_view>({"abbattimento"});
+constexpr auto abbattimento_fields = std::to_array<FieldSpec>({
+    position_field("position", "where the point lies"),
+    {"value", Width::i32, "", "above 0: the point's value, in 16 bits; else a point without one",
+     i32_least, i16_most},
+});
+constexpr auto station_spellings = std::to_array<std::string_view>({"stazione"});
+constexpr auto station_fields = std::to_array<FieldSpec>({
+    position_field("position", "the station's position, a multiple of 50"),
+    u8_field("kind", "the station's kind: 5 to 8 and 25 up lay their area apart"),
+    i32_field("length", "m", "the length of its area, a multiple of 100"),
+    u8_field("flag_a", "a flag carried to the simulator"),
+    u8_field("flag_b", "a flag, cleared below 600 m and for the first station"),
+    u8_field("extend_end", "non-zero: the area ends 50 m later"),
+    i16_field("num_a", "", "a value carried to the simulator"),
+    i16_field("num_b", "", "a value carried to the simulator"),
+    u8_field("byte_a", "a value carried to the simulator"),
+    i16_field("num_c", "", "a value carried to the simulator"),
+    i16_field("num_d", "", "a value carried to the simulator"),
+    i16_field("num_e", "", "a value carried to the simulator"),
+    u8_field("byte_b", "a value carried to the simulator"),
+    i32_field("hours", "h", "the timetable time: hours"),
+    i32_field("minutes", "min", "minutes"),
+    i32_field("seconds", "s", "seconds"),
+    {"name", Width::text, "", "the station's name, to the end of the line", 0, longest_text},
+});
+
+constexpr std::span<const std::string_view> none;
+
+constexpr auto records = std::to_array<RecordSpec>({
+    {Record::route_length, RecordPlace::line_general, "lunghezza percorso", "route length", "lunghezza percorso",
+     {"percorso", "lunghezza"}, none, false, true, route_length_spellings, route_length_fields,
+     "3.1 The general section"},
+    {Record::progressive, RecordPlace::line_general, "progressiva chilometrica", "kilometric progressive",
+     "progressiva chilometrica N", {"progressiva", ""}, progressive_variants, true, false,
+     progressive_spellings, progressive_fields, "3.1 The general section"},
+    {Record::scenery, RecordPlace::line_general, "sfondo", "scenery value", "sfondo N", {"sfondo", ""}, scenery_variants, false, false,
+     scenery_spellings, scenery_fields, "3.1 The general section"},
+    {Record::signal_repetition, RecordPlace::line_general, "ripetizione segnali", "signal repetition",
+     "ripetizione segnali N codici", {"segnali", "ripetizione"}, repetition_variants, false, false,
+     repetition_spellings, repetition_fields, "3.1 The general section"},
+    {Record::gradient, RecordPlace::line_features, "pendenza", "gradient", "pendenza", {"pendenza", ""}, none, false,
+     true, gradient_spellings, gradient_fields, "3.2 Feature records"},
+    {Record::curve, RecordPlace::line_features, "curva", "curve", "curvaXn", {"curva", ""}, curve_variants, false, true,
+     curve_spellings, curve_fields, "3.2 Feature records"},
+    {Record::montagna, RecordPlace::line_features, "montagna", "montagna", "montagna", {"montagna", ""}, none, false,
+     true, montagna_spellings, montagna_fields, "3.2 Feature records"},
+    {Record::speed_board, RecordPlace::line_features, "indicatori_vmax", "speed-indicator board", "indicatori_vmax",
+     {"indicatori_v", ""}, none, false, true, speed_board_spellings, speed_board_fields,
+     "3.2 Feature records"},
+    {Record::signboard, RecordPlace::line_features, "cartello_indicatore", "signboard", "cartello_indicatore",
+     {"indicat", "cartello"}, none, false, true, signboard_spellings, signboard_fields,
+     "3.2 Feature records"},
+    {Record::braked_mass, RecordPlace::train, "percentuale massa frenata", "braked-mass percentage",
+     "percentuale massa frenata", {"frenata", "massa"}, none, false, true, braked_mass_spellings,
+     braked_mass_fields, "4. The train description"},
+    {Record::cars, RecordPlace::train, "numero vetture", "number of cars", "numero vetture", {"vetture", ""}, none, false,
+     true, cars_spellings, cars_fields, "4. The train description"},
+    {Record::speed, RecordPlace::train, "velocita", "speed limit", "velocita", {"velocit", ""}, none, false, true,
+     speed_spellings, speed_fields, "4.1 Speed and adhesion profiles"},
+    {Record::adhesion, RecordPlace::train, "aderenza", "adhesion", "aderenza", {"aderenza", ""}, none, false, true,
+     adhesion_spellings, adhesion_fields, "4.1 Speed and adhesion profiles"},
+    {Record::clock, RecordPlace::train, "orologio", "clock", "orologio", {"orologio", ""}, none, false, true,
+     clock_spellings, clock_fields, "4. The train description"},
+    {Record::sand, RecordPlace::train, "sabbia", "sand", "sabbia", {"sabbia", ""}, none, false, true,
+     sand_spellings, sand_fields, "4. The train description"},
+    {Record::signal, RecordPlace::train, "segnale", "signal", "segnale", {"segnale", ""}, none, false, true,
+     signal_spellings, signal_fields, "4.4 Signals"},
+    {Record::slowdown, RecordPlace::train, "rallentamento", "slowdown", "rallentamento",
+     {"rallentamento", ""}, none, false, true, slowdown_spellings, slowdown_fields,
+     "4.3 Temporary slowdowns"},
+    {Record::abbattimento, RecordPlace::train, "abbattimento", "abbattimento point", "abbattimento",
+     {"abbattimento", ""}, none, false, true, abbattimento_spellings, abbattimento_fields,
+     "4.5 Abbattimento points"},
+    {Record::station, RecordPlace::train, "stazione", "station", "stazione", {"stazione", ""}, none, false, true,
+     station_spellings, station_fields, "4.2 Stations"},
+});
+
+static_assert(records.size() == record_count);
+static_assert([] {
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (static_cast<std::size_t>(records[i].record) != i) return false;
+  }
+  return true;
+}(), "the table lists every record once, in the order of the enum");
+
+bool holds(bool any_case, std::string_view token, std::string_view fragment) {
+  return any_case ? contains_any_case(token, fragment) : contains(token, fragment);
+}
+
+}  // namespace
+
+std::span<const RecordSpec> all_records() {
+  return records;
+}
+
+std::span<const RecordSpec> records_of(RecordPlace place) {
+  const auto first = std::find_if(records.begin(), records.end(),
+                                  [place](const RecordSpec& r) { return r.place == place; });
+  const auto end = std::find_if(first, records.end(),
+                                [place](const RecordSpec& r) { return r.place != place; });
+  return {first, end};
+}
+
+const RecordSpec& spec_of(Record record) {
+  return records[static_cast<std::size_t>(record)];
+}
+
+bool holds_variant(const RecordSpec& spec, std::string_view token, std::string_view variant) {
+  return holds(spec.any_case, token, variant);
+}
+
+bool names_record(const RecordSpec& spec, std::string_view token) {
+  for (std::string_view fragment : spec.fragments) {
+    if (!holds(spec.any_case, token, fragment)) return false;
+  }
+  if (!spec.needs_variant) return true;
+  return std::any_of(spec.variants.begin(), spec.variants.end(),
+                     [&](std::string_view v) { return holds_variant(spec, token, v); });
+}
+
+NamedRecords::NamedRecords(RecordPlace place, std::string_view token) {
+  for (const RecordSpec& spec : records_of(place)) {
+    if (!names_record(spec, token)) continue;
+    named_[static_cast<std::size_t>(spec.record)] = true;
+    if (!first_) first_ = spec.record;
+  }
+}
+
+}  // namespace tracciato
