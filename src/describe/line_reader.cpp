@@ -273,9 +273,17 @@ class LineReader {
     double k = curvature[static_cast<std::size_t>(curve_class - 1)];
     if (contains_any_case(token, "s")) k = -k;
     if (!integrate(std::int64_t{s}, std::int64_t{s} + l, k)) {
-      const std::int64_t end = std::min(model_.plan->last_row(), last_plan_metre);
+      // Rows are written before the cursor is tested: on a plan that ends
+      // short of the limit, the write beyond its last row fails first.
+      const std::int64_t last_row = model_.plan->last_row();
+      if (last_row < last_plan_metre) {
+        throw ReadFailure("the curve would run past metre " + std::to_string(last_row) +
+                              " of the track plan",
+                          at);
+      }
       stop(ErrorCode::curve_unusable, at,
-           "the curve would run past metre " + std::to_string(end) + " of the track plan");
+           "the curve would run past metre " + std::to_string(last_plan_metre) +
+               " of the track plan");
       return Next::returned;
     }
     return Next::record;

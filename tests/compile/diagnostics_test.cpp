@@ -309,9 +309,8 @@ TEST(Diagnostics, EachFaultOfTheReadersAtItsRecordWithItsReasonAndNotes) {
        "  ^\n"},
       {"curve past end",
        "[generale]\nlunghezza percorso, 0\n[fine generale]\ncurvad1, 1000, 9000\n[fine]\n",
-       plain_train, 103, 0,
-       "l.txt:4:10: error 103: a curve has no class digit 1 to 6, or the track plan runs past its "
-       "end: the curve would run past metre 7000 of the track plan\n"
+       plain_train, 25, 0,
+       "l.txt:4:10: error 25: the curve would run past metre 7000 of the track plan\n"
        "  curvad1, 1000, 9000\n"
        "           ^\n"},
       {"earlier fault stops the train",

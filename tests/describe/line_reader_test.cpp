@@ -178,9 +178,37 @@ TEST(LineReader, CurveKeywordsGiveSideAndTheFirstClassTested) {
   EXPECT_FALSE(off.model.plan.has_value());
 }
 
-TEST(LineReader, ACurvePastThePlanIs103) {
-  Reading r(line_with("curvad1, 6800, 300\n", "lunghezza percorso, 0\n"), no_train);
-  EXPECT_EQ(r.model.error_code, 103);
+// The plan's rows are written before the cursor is tested: a plan that ends
+// short of metre 1000000 fails at the write beyond its last row, as a fault
+// of the reader's own; only a cursor passing metre 1000000 is error 103.
+// Either way the rows before the fault keep what the curve wrote.
+TEST(LineReader, ACurvePastThePlanFailsAtItsLastRowOrAtMetre1000000) {
+  const struct {
+    const char* general;
+    const char* curve;
+    int code;
+    const char* reason;
+    std::int64_t last_written;
+  } cases[] = {
+      {"lunghezza percorso, 0\n", "curvad1, 6800, 300\n", 25,
+       "the curve would run past metre 7000 of the track plan", 7000},
+      {"lunghezza percorso, 0\n", "curvad1, 1000, 9000\n", 25,
+       "the curve would run past metre 7000 of the track plan", 7000},
+      {"lunghezza percorso, 993000\n", "curvas2, 999000, 2000\n", 103,
+       "the curve would run past metre 1000000 of the track plan", 1000000},
+      {"lunghezza percorso, 1000000\n", "curvas2, 999000, 2000\n", 103,
+       "the curve would run past metre 1000000 of the track plan", 1000000},
+  };
+  for (const auto& c : cases) {
+    Reading r(line_with(c.curve, c.general), no_train);
+    EXPECT_EQ(r.model.error_code, c.code) << c.general << c.curve;
+    EXPECT_EQ(r.model.fault.reason, c.reason) << c.general << c.curve;
+    const TrackPlan& plan = *r.model.plan;
+    EXPECT_EQ(plan.tags(0)[static_cast<std::size_t>(c.last_written)], PlanTag::real) << c.curve;
+    if (c.last_written < plan.last_row()) {
+      EXPECT_NE(plan.tags(0)[static_cast<std::size_t>(c.last_written + 1)], PlanTag::real);
+    }
+  }
 }
 
 TEST(LineReader, StructuresFromTheFarEndOf32BitsLayOnlyTheTrack) {
