@@ -3,6 +3,7 @@
 #include "model/error_record.h"
 #include "model/low_bits.h"
 #include "model/rounding.h"
+#include "model/slowdown_geometry.h"
 
 namespace tracciato {
 
@@ -26,46 +27,46 @@ bool memo_segnale(ScenarioModel& model, SignalRecord& r) {
   return true;
 }
 
-bool memo_rallentamento(ScenarioModel& model, const SlowdownRecord& r) {
-  const std::int64_t w = std::int64_t{r.x} - 1200;
-  const bool warned = r.x > 1500;
+LaidSlowdown memo_rallentamento(ScenarioModel& model, const SlowdownRecord& r) {
+  LaidSlowdown laid{slowdown_cells(r.x, r.l)};
+  const SlowdownCells& at = laid.cells;
   TrackCell* warning = nullptr;
-  if (warned) {
-    warning = claim_free_cell(model, point_cell(w), ErrorCode::warning_cell_taken, r.x);
-    if (warning == nullptr) return false;
+  if (at.warning) {
+    warning = claim_free_cell(model, *at.warning, ErrorCode::warning_cell_taken, r.x);
+    if (warning == nullptr) return laid;
   }
-  TrackCell* start = claim_free_cell(model, point_cell(r.x), ErrorCode::slowdown_start_taken, r.x);
-  if (start == nullptr) return false;
+  TrackCell* start = claim_free_cell(model, at.start, ErrorCode::slowdown_start_taken, r.x);
+  if (start == nullptr) return laid;
   // Also an end beyond the track: such a cell is never free.
-  TrackCell* end = claim_free_cell(model, point_cell(std::int64_t{r.x} + r.l),
-                                   ErrorCode::slowdown_end_taken, r.x);
-  if (end == nullptr) return false;
+  TrackCell* end = claim_free_cell(model, at.end, ErrorCode::slowdown_end_taken, r.x);
+  if (end == nullptr) return laid;
   // End before start: when both fall in one cell it ends as the start.
   end->kind = cell_kind::slowdown_end;
   if (r.d_v != 0) end->value2 = low_16(r.d_v);
   start->kind = cell_kind::slowdown_start;
   if (r.d_v != 0) start->value2 = low_16(r.d_v);
-  if (warned) {
+  if (warning != nullptr) {
     warning->kind = cell_kind::slowdown_warning;
     if (r.d_v != 0) warning->value2 = low_16(r.d_v);
     warning->value1 = low_16(r.v);
   }
   for (TrackCell* point : {start, end}) point->value1 = low_16(r.v);
   for (TrackCell* point : {start, end}) point->value3 = low_16(r.f_tt);
-  if (!warned || r.f_ta == 0) return true;
-  const std::int64_t h = round_half_even_div(w, 50);
-  for (std::int64_t k = 0; k <= 3; ++k) {
-    if (claim_free_cell(model, h - k, ErrorCode::pre_warning_cell_taken, r.x) == nullptr) {
-      return false;
+  laid.points = true;
+  if (!at.warning || r.f_ta == 0) return laid;
+  for (std::int64_t k = 1; k <= pre_warning_marks; ++k) {
+    if (claim_free_cell(model, at.mark(k), ErrorCode::pre_warning_cell_taken, r.x) == nullptr) {
+      return laid;
     }
   }
-  for (std::int64_t k = 0; k <= 3; ++k) {
-    TrackCell& cell = *model.cells->find(h - k);
+  for (std::int64_t k = 1; k <= pre_warning_marks; ++k) {
+    TrackCell& cell = *model.cells->find(at.mark(k));
     cell.kind = cell_kind::pre_warning;
-    cell.value1 = low_16(k + 1);
-    if (r.d_v != 0) cell.value2 = low_16(k + 1);
+    cell.value1 = low_16(k);
+    if (r.d_v != 0) cell.value2 = low_16(k);
   }
-  return true;
+  laid.marks = true;
+  return laid;
 }
 
 }  // namespace tracciato

@@ -2,6 +2,7 @@
 
 #include "describe/records.h"
 #include "model/scenario_model.h"
+#include "model/slowdown_geometry.h"
 
 namespace tracciato {
 
@@ -10,9 +11,20 @@ namespace tracciato {
 // to 100 is raised to 101 in the record. True when the signal was laid.
 bool memo_segnale(ScenarioModel& model, SignalRecord& r);
 
+// What a slowdown laid, and where.
+struct LaidSlowdown {
+  SlowdownCells cells;
+  bool points = false;  // its warning (when warned), start and end points
+  bool marks = false;   // its four pre-warning marks
+  // Laid as the record asks: a refusal of the marks leaves the points.
+  bool whole(const SlowdownRecord& r) const {
+    return points && (marks || !cells.warning || r.f_ta == 0);
+  }
+};
+
 // Lays a temporary slowdown: its warning point 1200 m before the start
 // (beyond 1500 m), start and end points, and with f_ta the four pre-warning
-// cells. Errors 17 to 20 name the cell that was taken. True when it was laid.
-bool memo_rallentamento(ScenarioModel& model, const SlowdownRecord& r);
+// cells. Errors 17 to 20 name the cell that was taken.
+LaidSlowdown memo_rallentamento(ScenarioModel& model, const SlowdownRecord& r);
 
 }  // namespace tracciato

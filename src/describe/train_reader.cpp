@@ -202,27 +202,21 @@ class TrainReader {
     for (std::int32_t* value : {&r.v, &r.l, &r.f_tt, &r.f_ta, &r.d_v}) *value = f.i32();
     if (beyond_track(r.x, at)) return Next::leave;
     c_.position_read(at, r.x, point_cell(r.x), Record::slowdown);
-    const bool placed = memo_rallentamento(model_, r);
-    // A refusal of the pre-warning cells leaves the three points laid.
-    const bool points_laid =
-        placed || model_.error_code == number_of(ErrorCode::pre_warning_cell_taken);
-    if (points_laid) lay_slowdown(r, at, placed);
-    if (model_.error_code > 0) return stop_after_placement(placed, r.x, at);
+    const LaidSlowdown laid = memo_rallentamento(model_, r);
+    lay_slowdown(laid, at);
+    if (model_.error_code > 0) return stop_after_placement(laid.whole(r), r.x, at);
     return Next::record;
   }
 
-  // Marks the cells a slowdown laid: its points, and its pre-warning marks
-  // when it was laid whole.
-  void lay_slowdown(const SlowdownRecord& r, LineColumn at, bool whole) {
-    const std::int64_t w = std::int64_t{r.x} - 1200;
-    const bool warned = r.x > 1500;
-    c_.lay(point_cell(std::int64_t{r.x} + r.l), at, "a slowdown end point");
-    c_.lay(point_cell(r.x), at, "a slowdown start point");  // after the end: it may share its cell
-    if (!warned) return;
-    c_.lay(point_cell(w), at, "a slowdown warning point");
-    if (!whole || r.f_ta == 0) return;
-    const std::int64_t h = round_half_even_div(w, 50);
-    for (std::int64_t k = 0; k <= 3; ++k) c_.lay(h - k, at, "a pre-warning mark");
+  // Marks the cells a slowdown laid in the source map.
+  void lay_slowdown(const LaidSlowdown& laid, LineColumn at) {
+    if (!laid.points) return;
+    const SlowdownCells& cells = laid.cells;
+    c_.lay(cells.end, at, "a slowdown end point");
+    c_.lay(cells.start, at, "a slowdown start point");  // after the end: it may share its cell
+    if (cells.warning) c_.lay(*cells.warning, at, "a slowdown warning point");
+    if (!laid.marks) return;
+    for (std::int64_t k = 1; k <= pre_warning_marks; ++k) c_.lay(cells.mark(k), at, "a pre-warning mark");
   }
 
   Next read_abbattimento() {

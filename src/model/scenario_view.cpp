@@ -5,6 +5,7 @@
 #include <numbers>
 #include <span>
 
+#include "model/slowdown_geometry.h"
 #include "platform/code_page.h"
 
 namespace tracciato {
@@ -77,10 +78,11 @@ SlowdownView slowdown_at(const CellArray& cells, std::int64_t i) {
     }
   }
   // The warning point stands 1200 m before the start, its marks just before it.
-  if (cells.has_kind(i - 24, cell_kind::slowdown_warning)) {
-    v.warning_cell = i - 24;
-    for (std::int64_t k = i - 25; k >= i - 28; --k) {
-      if (cells.has_kind(k, cell_kind::pre_warning)) v.pre_warning_cells.push_back(k);
+  const std::int64_t warning = i - warning_cells_before_start;
+  if (cells.has_kind(warning, cell_kind::slowdown_warning)) {
+    v.warning_cell = warning;
+    for (std::int64_t k = 1; k <= pre_warning_marks; ++k) {
+      if (cells.has_kind(warning - k, cell_kind::pre_warning)) v.pre_warning_cells.push_back(warning - k);
     }
   }
   const std::int64_t from = v.warning_cell ? *v.warning_cell - 21 : i - 20;

@@ -89,7 +89,7 @@ void claim_slowdown(Side& side, const SlowdownView& sd, bool reported) {
   if (sd.end_cell) repeat(*sd.end_cell, 3);
   if (sd.warning_cell) repeat(*sd.warning_cell, 2);
   for (const std::int64_t p : sd.pre_warning_cells) {
-    const std::int64_t rank = sd.start_cell - 24 - p;  // 1 next to the warning point
+    const std::int64_t rank = *sd.warning_cell - p;  // 1 next to the warning point
     const TrackCell& c = side.at(p);
     ledger.claim_cell(p, cf::kind, reported);
     if (c.value1 == rank) ledger.claim_cell(p, cf::value1, reported);
