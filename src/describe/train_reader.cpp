@@ -5,6 +5,7 @@
 
 #include "describe/keywords.h"
 #include "describe/signal_placement.h"
+#include "describe/station_placement.h"
 #include "describe/vocabulary.h"
 #include "model/error_record.h"
 #include "model/low_bits.h"
@@ -12,15 +13,6 @@
 
 namespace tracciato {
 namespace {
-
-std::int32_t checked_32(std::int64_t value, const char* what) {
-  if (value < std::numeric_limits<std::int32_t>::min() ||
-      value > std::numeric_limits<std::int32_t>::max()) {
-    throw ReadFailure(std::string(what) + ", " + std::to_string(value) +
-                      ", does not fit in -2147483648..2147483647");
-  }
-  return static_cast<std::int32_t>(value);
-}
 
 // A speed limit is stored in units of 5 km/h.
 std::uint8_t speed_units(std::int32_t speed) {
@@ -256,6 +248,19 @@ class TrainReader {
     const std::int32_t length = f.i32();
     const LineColumn length_at = f.last_field();
     if (length % 100 != 0) return stop(ErrorCode::station_length_off_grid, s.position, length_at);
+    read_station_values(s);
+    set_station_area(s, length, n == slot::first_station);
+    lay_station_boards(c_.cells(), s);
+    if (lays_stop_cell(s) && !lay_stop_cell(s, n, at)) return Next::returned;
+    if (!spaced_from_the_one_before(s, n, at)) return Next::returned;
+    previous_station_at_ = at;
+    ++station_slot_;
+    return room_for_the_next_station(at) ? Next::record : Next::returned;
+  }
+
+  // The fields after the length, which the simulator reads as they stand.
+  void read_station_values(SlotRecord& s) {
+    FieldReader& f = c_.fields();
     s.flag_a = f.u8();
     s.flag_b = f.u8();
     s.extend_end = f.u8();
@@ -268,50 +273,42 @@ class TrainReader {
     s.byte_b = f.u8();
     s.time_s = read_timetable_time();
     s.name = f.text();
-    set_area(s, length);
-    if (length < 600) s.flag_b = 0;
-    if (n == slot::first_station) {
-      s.extend_end = 0;
-      s.flag_b = 0;
+  }
+
+  // Error 24: the stop cell must lie beyond cell 1.
+  bool lay_stop_cell(const SlotRecord& s, int slot_index, LineColumn at) {
+    const std::int64_t stop_cell = stop_cell_of(s);
+    if (stop_cell <= 1) {
+      stop(ErrorCode::stop_cell_too_early, at);
+      model_.fault.reason = "its area ends at " + std::to_string(s.area_end) +
+                            " m, which puts the stop in cell " + std::to_string(stop_cell);
+      return false;
     }
-    const std::int64_t stop_cell = round_half_even_div(s.area_end, 50) - 1;
-    if (s.kind < 25 && s.kind != 5 && s.kind != 6) {
-      for (int j = 1; j <= 4; ++j) {
-        if (stop_cell - j <= 1) continue;
-        if (TrackCell* board = c_.cells().find(stop_cell - j)) {
-          board->approach = static_cast<std::uint8_t>(80 + j);
-        }
-      }
-    }
-    if (s.kind < 25) {
-      if (stop_cell <= 1) {
-        stop(ErrorCode::stop_cell_too_early, at);
-        model_.fault.reason = "its area ends at " + std::to_string(s.area_end) +
-                              " m, which puts the stop in cell " + std::to_string(stop_cell);
-        return Next::returned;
-      }
-      lay_stop_cell(stop_cell, n, at);
-    }
+    lay_stop_cell(stop_cell, slot_index, at);
+    return true;
+  }
+
+  // Error 22: from the second station on, 350 m between areas.
+  bool spaced_from_the_one_before(const SlotRecord& s, int n, LineColumn at) {
     const std::int32_t previous_end = model_.slots[static_cast<std::size_t>(n - 1)].area_end;
-    if (n > slot::first_station && std::int64_t{s.area_start} - 350 < previous_end) {
-      stop(ErrorCode::stations_too_close, s.position, at);
-      model_.fault.reason = "its area starts at " + std::to_string(s.area_start) + " m";
-      model_.fault.notes.push_back(
-          {c_.locate(previous_station_at_),
-           "the station before it ends its area at " + std::to_string(previous_end) + " m"});
-      return Next::returned;
-    }
-    previous_station_at_ = at;
-    ++station_slot_;
-    if (station_slot_ >= c_.signboard_slot()) {
-      stop(ErrorCode::too_many_stations, at);
-      model_.fault.reason =
-          "the stations' slots have reached " + std::to_string(station_slot_) +
-          ", and the line's " + std::to_string(slot::first_signboard - c_.signboard_slot()) +
-          " signboard texts take slots " + std::to_string(c_.signboard_slot() + 1) + " to 80";
-      return Next::returned;
-    }
-    return Next::record;
+    if (n == slot::first_station || std::int64_t{s.area_start} - 350 >= previous_end) return true;
+    stop(ErrorCode::stations_too_close, s.position, at);
+    model_.fault.reason = "its area starts at " + std::to_string(s.area_start) + " m";
+    model_.fault.notes.push_back(
+        {c_.locate(previous_station_at_),
+         "the station before it ends its area at " + std::to_string(previous_end) + " m"});
+    return false;
+  }
+
+  // Error 10: the stations' slots must stay below the signboards' texts.
+  bool room_for_the_next_station(LineColumn at) {
+    if (station_slot_ < c_.signboard_slot()) return true;
+    stop(ErrorCode::too_many_stations, at);
+    model_.fault.reason =
+        "the stations' slots have reached " + std::to_string(station_slot_) + ", and the line's " +
+        std::to_string(slot::first_signboard - c_.signboard_slot()) + " signboard texts take slots " +
+        std::to_string(c_.signboard_slot() + 1) + " to 80";
+    return false;
   }
 
   // The stop cell replaces whatever the line laid there.
@@ -335,26 +332,6 @@ class TrainReader {
         checked_32(hours * 3600 + minutes * 60 + seconds, "the timetable time");
     c_.station_time_read(at, time);
     return time;
-  }
-
-  // Each kind stores its fields in an order of its own; a value outside 32
-  // bits ends the reading with the fields before it stored and those after
-  // it as they were read.
-  static void set_area(SlotRecord& s, std::int64_t length) {
-    const std::int64_t p = s.position;
-    const auto area = [](std::int64_t metres) { return checked_32(metres, "the station area"); };
-    if (s.kind == 5 || s.kind == 6) {
-      s.area_end = area(p + 150);
-      s.area_start = area(p - length);
-      s.extend_end = 0;
-    } else if (s.kind == 7 || s.kind == 8) {
-      s.area_start = area(p - length);
-      s.area_end = area(p + length);
-      s.extend_end = 0;
-    } else {
-      s.area_start = area(round_half_even_div(2 * p - length, 2));
-      s.area_end = area(round_half_even_div(2 * p + length + (s.extend_end != 0 ? 100 : 0), 2));
-    }
   }
 
   void finish() {
