@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 
 #include "describe/keywords.h"
 #include "describe/line_features.h"
+#include "describe/plan_integration.h"
 #include "describe/vocabulary.h"
 #include "model/error_record.h"
 #include "model/low_bits.h"
@@ -17,7 +17,6 @@ namespace tracciato {
 namespace {
 
 constexpr std::int64_t longest_route = 1000000;
-constexpr std::int64_t last_plan_metre = 1000000;
 
 // The state of the feature records, from the end of [generale] on.
 struct LineCursor {
@@ -36,7 +35,7 @@ class LineReader {
     progressive_ordina(model_);
     model_.montagna_count = 0;
     c_.set_signboard_slot(slot::first_signboard);
-    if (model_.plan) set_first_points(*model_.plan);
+    if (model_.plan) start_plan(*model_.plan);
     if (read_feature_records() == ReadOutcome::returned) return ReadOutcome::returned;
     finish();
     return ReadOutcome::go_on;
@@ -50,14 +49,10 @@ class LineReader {
     return ReadOutcome::returned;
   }
 
-  // The route starts at the origin heading along column 1. A route length
-  // of -7000 m leaves the plan the single row 0: the write to metre 1 fails
-  // as the reader's own run-time failure.
-  void set_first_points(TrackPlan& plan) const {
-    if (plan.set(0, 0, std::int16_t{0}) && plan.set(0, 1, std::int16_t{0}) &&
-        plan.set(1, 0, std::int16_t{0}) && plan.set(1, 1, std::int16_t{1})) {
-      return;
-    }
+  // A route length of -7000 m leaves the plan the single row 0: the write
+  // to metre 1 fails as the reader's own run-time failure.
+  void start_plan(TrackPlan& plan) const {
+    if (set_first_points(plan)) return;
     throw ReadFailure("a route length of " + std::to_string(plan.last_row() - 7000) +
                           " m leaves the track plan no row for metre 1",
                       length_at_);
@@ -257,8 +252,6 @@ class LineReader {
     const LineColumn at = f.last_field();
     const std::int32_t l = f.i32();
     if (beyond_track(s, at)) return Next::leave;
-    static constexpr std::array<double, 6> curvature = {0.0001, 0.0002, 0.0004,
-                                                        0.001,  0.002,  0.003};
     const RecordSpec& spec = spec_of(Record::curve);
     int curve_class = 0;
     for (std::size_t digit = 0; digit < spec.variants.size() && curve_class == 0; ++digit) {
@@ -270,73 +263,22 @@ class LineReader {
            "the keyword " + quoted_excerpt(token) + " holds no class digit 1 to 6");
       return Next::returned;
     }
-    double k = curvature[static_cast<std::size_t>(curve_class - 1)];
+    double k = class_curvature(curve_class);
     if (contains_any_case(token, "s")) k = -k;
-    if (!integrate(std::int64_t{s}, std::int64_t{s} + l, k)) {
-      // Rows are written before the cursor is tested: on a plan that ends
-      // short of the limit, the write beyond its last row fails first.
-      const std::int64_t last_row = model_.plan->last_row();
-      if (last_row < last_plan_metre) {
-        throw ReadFailure("the curve would run past metre " + std::to_string(last_row) +
-                              " of the track plan",
-                          at);
-      }
+    TrackPlan& plan = *model_.plan;
+    const PlanRun run = integrate_curve(plan, cursor_.plan_metre, s, std::int64_t{s} + l, k);
+    if (run == PlanRun::past_last_row) {
+      throw ReadFailure("the curve would run past metre " + std::to_string(plan.last_row()) +
+                            " of the track plan",
+                        at);
+    }
+    if (run == PlanRun::past_last_metre) {
       stop(ErrorCode::curve_unusable, at,
            "the curve would run past metre " + std::to_string(last_plan_metre) +
                " of the track plan");
       return Next::returned;
     }
     return Next::record;
-  }
-
-  // Advances the plan straight up to metre s, then along the curve up to
-  // s + l. False when it would pass the plan's last row or reach metre
-  // 1000000.
-  bool integrate(std::int64_t s, std::int64_t end, double k) { return run(s, 0.0) && run(end, k); }
-
-  // Sets the points from the plan cursor up to metre `until`, the cursor
-  // following. It stops at the plan's last row, where the next write would
-  // fail, and after metre 1000000, where the cursor passes the limit: both
-  // are a failure of the run.
-  bool run(std::int64_t until, double k) {
-    TrackPlan& plan = *model_.plan;
-    std::int64_t& q = cursor_.plan_metre;
-    if (q > until) return true;
-    const std::int64_t last = std::min({until, plan.last_row(), last_plan_metre});
-    if (last >= q) {
-      extend(plan, q, last, k);
-      q = last + 1;
-    }
-    return until <= plan.last_row() && q <= last_plan_metre;
-  }
-
-  // Sets the points at metres from .. to, each from the two before it:
-  // P(q) = P(q - 1) + d, turned by k, where d = P(q - 1) - P(q - 2). The
-  // step is not renormalised. Rows from - 2 .. to exist.
-  static void extend(TrackPlan& plan, std::int64_t from, std::int64_t to, double k) {
-    const std::span<double> xs = plan.values(0);
-    const std::span<double> ys = plan.values(1);
-    const std::span<PlanTag> x_tags = plan.tags(0);
-    const std::span<PlanTag> y_tags = plan.tags(1);
-    const auto at = [](std::int64_t row) { return static_cast<std::size_t>(row); };
-    double x0 = xs[at(from - 2)];
-    double x1 = xs[at(from - 1)];
-    double y0 = ys[at(from - 2)];
-    double y1 = ys[at(from - 1)];
-    for (std::int64_t q = from; q <= to; ++q) {
-      const double dx = x1 - x0;
-      const double dy = y1 - y0;
-      const double x = k == 0.0 ? x1 + dx : x1 + dx + k * dy;
-      const double y = k == 0.0 ? y1 + dy : y1 + dy - k * dx;
-      xs[at(q)] = x;
-      ys[at(q)] = y;
-      x_tags[at(q)] = PlanTag::real;
-      y_tags[at(q)] = PlanTag::real;
-      x0 = x1;
-      x1 = x;
-      y0 = y1;
-      y1 = y;
-    }
   }
 
   Next read_montagna() {
@@ -407,11 +349,7 @@ class LineReader {
       fill_gradient();
     } while (cursor_.gradient_cell < tail_end);
     if (model_.plan) {
-      // The straight end has no limit of metres, and its rows all exist.
-      std::int64_t& q = cursor_.plan_metre;
-      const std::int64_t last = std::int64_t{model_.plan_last_metre} - 2;
-      if (q <= last) extend(*model_.plan, q, last, 0.0);
-      q = std::max(q, last + 1);
+      run_straight_to(*model_.plan, cursor_.plan_metre, std::int64_t{model_.plan_last_metre} - 2);
     }
   }
 
