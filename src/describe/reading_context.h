@@ -29,7 +29,10 @@ class ReadingContext {
  public:
   ReadingContext(ScenarioModel& model, const DescriptionSources& sources, SourceMap& map,
                  ReadingObserver* observer)
-      : model_(model), sources_(sources), map_(map), observer_(observer) {}
+      : model_(model),
+        sources_(sources),
+        map_(map),
+        observer_(observer != nullptr ? *observer : ReadingObserver::quiet()) {}
 
   ScenarioModel& model() { return model_; }
   const DescriptionSources& sources() const { return sources_; }
@@ -55,41 +58,40 @@ class ReadingContext {
   // most two comment fields (fields holding a hyphen). False at the end of
   // the text: a field that is the text's very last is not acted upon.
   bool next_record_keyword();
-  // Tells the observer, if any, which cell a record's position put it in.
+  // Tells the observer which cell a record's position put it in.
   void position_read(LineColumn at, std::int64_t metres, std::int64_t cell, Record record) {
-    if (observer_ != nullptr) observer_->position(text_, at, metres, cell, record);
+    observer_.position(text_, at, metres, cell, record);
   }
-  // Tells the observer, if any, of the field just read before [generale].
+  // Tells the observer of the field just read before [generale].
   void preamble_read(bool opens) {
-    if (observer_ != nullptr) observer_->preamble(text_, keyword_at_, token_, opens);
+    observer_.preamble(text_, keyword_at_, token_, opens);
   }
-  // Tells the observer, if any, which class a curve keyword was read as and
+  // Tells the observer which class a curve keyword was read as and
   // the metres the curve runs over.
   void curve_read(std::string_view keyword, int curve_class, LineColumn at, std::int64_t start,
                   std::int64_t end) {
-    if (observer_ == nullptr) return;
-    observer_->curve(text_, keyword_at_, keyword, curve_class);
-    observer_->curve_span(text_, at, start, end);
+    observer_.curve(text_, keyword_at_, keyword, curve_class);
+    observer_.curve_span(text_, at, start, end);
   }
-  // Tells the observer, if any, which record the keyword just read named
+  // Tells the observer which record the keyword just read named
   // first, if any.
   void keyword_read(RecordPlace place, std::optional<Record> record) {
-    if (observer_ != nullptr) observer_->keyword(text_, keyword_at_, token_, place, record);
+    observer_.keyword(text_, keyword_at_, token_, place, record);
   }
-  // Tells the observer, if any, that the record just named is passed over
+  // Tells the observer that the record just named is passed over
   // with its values unread.
   void values_unread() {
-    if (observer_ != nullptr) observer_->values_unread(text_, keyword_at_);
+    observer_.values_unread(text_, keyword_at_);
   }
-  // Tells the observer, if any, of a signboard's text, read last.
+  // Tells the observer of a signboard's text, read last.
   void signboard_text_read(std::string_view value) {
-    if (observer_ != nullptr) observer_->signboard_text(text_, fields_->last_field(), value);
+    observer_.signboard_text(text_, fields_->last_field(), value);
   }
-  // Tells the observer, if any, of a station's timetable time.
+  // Tells the observer of a station's timetable time.
   void station_time_read(LineColumn at, std::int64_t seconds) {
-    if (observer_ != nullptr) observer_->station_time(text_, at, seconds);
+    observer_.station_time(text_, at, seconds);
   }
-  // Tells the observer, if any, that a station at `at` is about to lay its
+  // Tells the observer that a station at `at` is about to lay its
   // stop cell over what another record laid there.
   void stop_cell_replaces(LineColumn at, std::int64_t cell);
   // Whether empty number fields are worth telling the observer about: not
@@ -143,7 +145,7 @@ class ReadingContext {
   ScenarioModel& model_;
   const DescriptionSources& sources_;
   SourceMap& map_;
-  ReadingObserver* observer_;
+  ReadingObserver& observer_;
   std::optional<FieldReader> fields_;
   std::filesystem::path current_;
   int text_ = -1;

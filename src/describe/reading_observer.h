@@ -23,6 +23,12 @@ class ReadingObserver {
   ReadingObserver(ReadingObserver&&) = delete;
   ReadingObserver& operator=(ReadingObserver&&) = delete;
 
+  // One that hears nothing, for a reading nobody listens to.
+  static ReadingObserver& quiet() {
+    static ReadingObserver nobody;
+    return nobody;
+  }
+
   // A field in a record keyword's place, and the first record it was read
   // as, if any.
   virtual void keyword(int /*text*/, LineColumn /*at*/, std::string_view /*field*/,
