@@ -77,14 +77,14 @@ void BM_Compile(benchmark::State& state) {
   const auto texts = tracciato::bench::long_route(static_cast<int>(state.range(0)));
   std::ofstream(folder / "linea.txt", std::ios::binary) << texts.line;
   std::ofstream(folder / "treno.txt", std::ios::binary) << texts.train;
-  const tracciato::DescriptionSources sources{folder / "linea.txt", folder / "treno.txt", false};
+  const tracciato::DescriptionSources sources{folder / "linea.txt", folder / "treno.txt"};
   std::int64_t written = 0;
   for (auto _ : state) {
     tracciato::ScenarioModel model;
     model.scenario_name = "Lungo";
     model.train_number = "1";
     tracciato::OutputTransaction output({folder}, nullptr);
-    const auto names = tracciato::memorizza_percorso(model, 1, sources, folder, output);
+    const auto names = tracciato::memorizza_percorso(model, true, sources, folder, output);
     output.commit();
     state.PauseTiming();
     if (model.error_code != 0) state.SkipWithError("the long route does not compile clean");

@@ -23,7 +23,7 @@ inline BuiltinImages compiled(const std::string& line, const std::string& train)
   model.scenario_name = builtin_scenario_name;
   model.train_number = builtin_train_number;
   SourceMap map;
-  compile_scenario(model, 1, {"l.txt", "t.txt", false, &line, &train}, map);
+  compile_scenario(model, true, {"l.txt", "t.txt", &line, &train}, map);
   const auto files = compiled_images(model);
   return {files[0].bytes, files[1].bytes, files[2].bytes, {model.slots, *model.cells, model.plan}};
 }

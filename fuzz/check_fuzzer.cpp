@@ -21,7 +21,7 @@ std::optional<Diagnostic> compile_fault(const fuzz::FuzzTexts& texts) {
   ScenarioModel model = fuzz::fresh_model();
   SourceMap map;
   try {
-    compile_scenario(model, 1, fuzz::sources_of(texts), map);
+    compile_scenario(model, true, fuzz::sources_of(texts), map);
   } catch (const BuildStopped& stop) {
     return stop.detail();
   } catch (const NoTrack&) {

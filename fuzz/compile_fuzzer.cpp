@@ -190,7 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   BuildReport report;
   CountingSink compiled;
   try {
-    compile_scenario(model, texts.line_file ? 1 : 0, sources, map, &both);
+    compile_scenario(model, texts.line_file, sources, map, &both);
     for (const CompiledFile& file : compiled_files(model)) {
       file.write(compiled);
       report.files.push_back(file.name);

@@ -47,7 +47,7 @@ inline ScenarioModel fresh_model() {
 
 // The two texts, read from memory under their names.
 inline DescriptionSources sources_of(const FuzzTexts& texts) {
-  return {line_name, train_name, false, &texts.line, &texts.train};
+  return {line_name, train_name, &texts.line, &texts.train};
 }
 
 // A finding of a fuzz target: the invariant it broke, then an abort that

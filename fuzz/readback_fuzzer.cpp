@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CompiledScenario s;
     s.slots =
         decode_scenario_file(scenario.substr(0, largest_scenario_file), "f.sim", scenario.size());
-    const std::int64_t length = route_length_of(s.slots);
+    const std::int64_t length = route_length(s.slots);
     check_track_file_size(track.size(), length, "f.dat");
     s.cells = decode_track_file(track, "f.dat");
     check_line_file_size(line.size(), length, line_name);

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ScenarioModel model = fuzz::fresh_model();
   SourceMap map;
   try {
-    compile_scenario(model, texts.line_file ? 1 : 0, fuzz::sources_of(texts), map);
+    compile_scenario(model, texts.line_file, fuzz::sources_of(texts), map);
   } catch (const BuildStopped&) {
     return 0;
   } catch (const NoTrack&) {

@@ -57,11 +57,11 @@ Round compile_once(const CheckRequest& request, const std::array<std::string, 2>
   WarningWatch watch(tally, map);
   const std::string& line = texts[0];
   const std::string& train = texts[1];
-  DescriptionSources sources{request.line, request.train, false, &line, &train};
+  DescriptionSources sources{request.line, request.train, &line, &train};
   Round round;
   round.work = line.size() + train.size();
   try {
-    compile_scenario(model, 1, sources, map, &watch);
+    compile_scenario(model, true, sources, map, &watch);
     round.fault = diagnose(model);
     round.record = model.fault.record;
     round.post_pass = post_pass_faults(model, map);

@@ -197,7 +197,7 @@ void WarningWatch::replaced(int text, LineColumn at, std::int64_t cell, std::str
 }
 
 void WarningWatch::reading_done(const ScenarioModel& model, bool read_clean) {
-  const std::int64_t length = model.slots[slot::quantities].area_end;
+  const std::int64_t length = route_length(model.slots);
   for (const Feature& f : features_) {
     if (f.metres <= length) continue;
     add(Warning::beyond_line_end, f.text, f.at,

@@ -34,7 +34,7 @@ std::vector<Note> cell_1_notes(const ScenarioModel& model, const SourceMap& map)
 
 }  // namespace
 
-void compile_scenario(ScenarioModel& model, std::int32_t write_line_file,
+void compile_scenario(ScenarioModel& model, bool write_line_file,
                       const DescriptionSources& sources, SourceMap& map,
                       ReadingObserver* observer) {
   model.write_line_file = write_line_file;
@@ -62,7 +62,7 @@ void compile_scenario(ScenarioModel& model, std::int32_t write_line_file,
   first.value2 = codice_gara_og(model);
 }
 
-std::vector<std::string> memorizza_percorso(ScenarioModel& model, std::int32_t write_line_file,
+std::vector<std::string> memorizza_percorso(ScenarioModel& model, bool write_line_file,
                                             const DescriptionSources& sources,
                                             const std::filesystem::path& folder,
                                             OutputTransaction& output) {

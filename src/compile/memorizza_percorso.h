@@ -13,7 +13,7 @@ namespace tracciato {
 // The compile in memory: everything but writing the files. `map`
 // receives the texts read; `observer`, when given, hears the readers.
 // Throws BuildStopped (1250, 1251, no track) or IoFailure.
-void compile_scenario(ScenarioModel& model, std::int32_t write_line_file,
+void compile_scenario(ScenarioModel& model, bool write_line_file,
                       const DescriptionSources& sources, SourceMap& map,
                       ReadingObserver* observer = nullptr);
 
@@ -21,7 +21,7 @@ void compile_scenario(ScenarioModel& model, std::int32_t write_line_file,
 // runs the post-pass, stores the marks and competition codes and stages the
 // compiled files in `folder` for `output` to commit. Returns their names.
 // Throws BuildStopped (1250, 1251, no track) or IoFailure.
-std::vector<std::string> memorizza_percorso(ScenarioModel& model, std::int32_t write_line_file,
+std::vector<std::string> memorizza_percorso(ScenarioModel& model, bool write_line_file,
                                             const DescriptionSources& sources,
                                             const std::filesystem::path& folder,
                                             OutputTransaction& output);

@@ -5,7 +5,7 @@
 namespace tracciato {
 std::vector<CompiledFile> compiled_files(const ScenarioModel& model) {
   std::vector<CompiledFile> files;
-  if (model.write_line_file != 0 && model.plan) {
+  if (model.write_line_file && model.plan) {
     files.push_back(
         {line_file_name(model), [&model](ByteSink& out) { write_line_file(*model.plan, out); }});
   }

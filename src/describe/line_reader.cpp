@@ -114,7 +114,7 @@ class LineReader {
     const std::int32_t length = f.i32();
     const LineColumn at = f.last_field();
     length_at_ = at;
-    model_.slots[slot::quantities].area_end = length;
+    set_route_length(model_.slots, length);
     if (length > longest_route) return stop(ErrorCode::route_too_long, at);
     // Cells 0 .. U and, for the line file, plan rows 0 .. L + 7000: a
     // negative count of either cannot be created. U rounds, so lengths down
@@ -122,7 +122,7 @@ class LineReader {
     if (last_cell_for_length(length) < 0) {
       throw ReadFailure("a route length below -7025 m leaves the track no cell", at);
     }
-    if (model_.write_line_file != 0 && length < -7000) {
+    if (model_.write_line_file && length < -7000) {
       throw ReadFailure("a route length below -7000 m leaves the line file no metre", at);
     }
     model_.plan_last_metre = length + 7000;

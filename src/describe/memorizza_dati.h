@@ -14,11 +14,12 @@ namespace tracciato {
 struct DescriptionSources {
   std::filesystem::path line_text;
   std::filesystem::path train_text;
-  bool delete_after_reading = true;
   // Texts given in memory are read from here, under the names above, and no
   // file is touched.
   const std::string* line_bytes = nullptr;
   const std::string* train_bytes = nullptr;
+  // Only for texts the build wrote itself: an author's are never deleted.
+  bool delete_after_reading = false;
 
   bool in_memory() const { return line_bytes != nullptr || train_bytes != nullptr; }
   // The texts the build owns and deletes once read: its own files only.

@@ -65,12 +65,13 @@ std::vector<std::string> run_builtin_build(ScenarioModel& model,
   model.scenario_name = builtin_scenario_name;
   model.train_number = builtin_train_number;
   const DescriptionSources texts{
-      output.scratch(folder / line_text_name(model), builtin_line_bytes()),
-      output.scratch(folder / train_text_name(model), builtin_train_bytes()), true};
+      .line_text = output.scratch(folder / line_text_name(model), builtin_line_bytes()),
+      .train_text = output.scratch(folder / train_text_name(model), builtin_train_bytes()),
+      .delete_after_reading = true};
   dati_note(model, folder, output);
   dati_rallentamenti(model, folder, output);
   dati_scheda(model, folder, output);
-  return memorizza_percorso(model, 1, texts, folder, output);
+  return memorizza_percorso(model, true, texts, folder, output);
 }
 
 }  // namespace tracciato

@@ -265,7 +265,7 @@ int run_compile_command(const CompileRequest& request) {
   if (const auto failed = unfit_report(request.report)) return *failed;
   // An author's descriptions are never overwritten by what they compile to.
   if (const auto clash = plan.clash()) return usage_failure(*clash);
-  const DescriptionSources sources{request.line, request.train, false};
+  const DescriptionSources sources{request.line, request.train};
   // The warnings of `check`, heard from the same compile and counted as
   // they come, only the shown ones kept; they change neither the files nor
   // the exit status.
@@ -273,7 +273,7 @@ int run_compile_command(const CompileRequest& request) {
   const auto compile = [&](OutputTransaction& output) {
     SourceMap map;
     WarningWatch watch(tally, map);
-    compile_scenario(model, request.line_file ? 1 : 0, sources, map,
+    compile_scenario(model, request.line_file, sources, map,
                      request.warnings ? &watch : nullptr);
     if (request.warnings) watch.reading_done(model, model.error_code == 0);
     // A compiler writes nothing from faulty input: the files of the last good

@@ -206,10 +206,6 @@ void LineFileDecoder::store(std::string_view element) {
   }
 }
 
-std::int64_t route_length_of(const SlotTable& slots) {
-  return slots[slot::quantities].area_end;
-}
-
 void check_track_file_size(std::uint64_t size, std::int64_t route_length, const std::string& file) {
   check_whole_cells(size, file);
   check_cell_count(static_cast<std::int64_t>(size / cell_size), route_length, file);
@@ -236,7 +232,7 @@ void check_plan_rows(std::int64_t rows, std::int64_t route_length, const std::st
 
 void check_sizes(const CompiledScenario& scenario, const std::string& track_file,
                  const std::string& line_file) {
-  const std::int64_t length = route_length_of(scenario.slots);
+  const std::int64_t length = route_length(scenario.slots);
   check_cell_count(scenario.cells.last() + 1, length, track_file);
   if (scenario.plan) check_plan_rows(scenario.plan->last_row() + 1, length, line_file);
 }

@@ -75,10 +75,9 @@ struct CompiledScenario {
   std::optional<TrackPlan> plan;
 };
 
-// The route length L the scenario file states in slot 84. It fixes the
-// other two files: cells 0 to U = round((L + 7000) / 50), plan rows 0 to
+// The route length L the scenario file states in slot 84 fixes the other
+// two files: cells 0 to U = round((L + 7000) / 50), plan rows 0 to
 // L + 7000. Each check throws DecodeFailure naming the file that disagrees.
-std::int64_t route_length_of(const SlotTable& slots);
 inline std::int64_t plan_rows_for(std::int64_t route_length) {
   return route_length + 7001;
 }

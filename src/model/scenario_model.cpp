@@ -10,7 +10,7 @@ std::int64_t last_cell_for_length(std::int64_t length) {
 
 void create_track(ScenarioModel& model, std::int64_t length) {
   model.cells.emplace(last_cell_for_length(length));
-  if (model.write_line_file != 0) {
+  if (model.write_line_file) {
     model.plan.emplace(length + 7000);
   } else {
     model.plan.reset();

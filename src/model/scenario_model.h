@@ -40,7 +40,7 @@ struct ScenarioModel {
   std::array<std::int32_t, montagna_capacity + 1> montagna_end{};
   std::int32_t montagna_count = 0;
 
-  std::int32_t write_line_file = 0;
+  bool write_line_file = false;
   std::int32_t plan_last_metre = 0;
 
   std::string train_number;

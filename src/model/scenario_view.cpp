@@ -154,7 +154,7 @@ std::optional<GeometryView> geometry(const std::optional<TrackPlan>& plan) {
 
 ScenarioView view_of(const CompiledScenario& s) {
   ScenarioView v;
-  v.route_length = s.slots[slot::quantities].area_end;
+  v.route_length = route_length(s.slots);
   v.last_cell = s.cells.last();
   v.stations = stations(s);
   for (std::int64_t i = 0; i <= s.cells.last(); ++i) {

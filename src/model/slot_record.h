@@ -45,4 +45,12 @@ inline constexpr int scenario_header = 85;
 inline constexpr int train_header = 86;
 }  // namespace slot
 
+// The route length is kept in the quantities slot's area end.
+inline std::int32_t route_length(const SlotTable& slots) {
+  return slots[slot::quantities].area_end;
+}
+inline void set_route_length(SlotTable& slots, std::int32_t length) {
+  slots[slot::quantities].area_end = length;
+}
+
 }  // namespace tracciato

@@ -103,7 +103,7 @@ CompiledScenario read_compiled(const CompiledPaths& paths) {
   if (const auto interrupted = interrupted_commit(files)) throw UnclearFiles(*interrupted);
   CompiledScenario s;
   s.slots = read_scenario_file(paths.scenario);
-  const std::int64_t length = route_length_of(s.slots);
+  const std::int64_t length = route_length(s.slots);
   s.cells = read_track_file(paths.track, length);
   if (paths.line) s.plan = read_line_file(*paths.line, length);
   return s;

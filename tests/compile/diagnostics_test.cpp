@@ -33,7 +33,7 @@ Compiled compile(const char* line, const char* train) {
   Compiled out;
   try {
     testing::written_into(folder.path(), [&](OutputTransaction& o) {
-      return memorizza_percorso(model, 1, {folder / "l.txt", folder / "t.txt", false},
+      return memorizza_percorso(model, true, {folder / "l.txt", folder / "t.txt"},
                                 folder.path(), o);
     });
     if (const auto d = diagnose(model)) out.text = format_diagnostic(*d);
@@ -376,7 +376,7 @@ TEST(Diagnostics, FaultsOfCountsAndOfFilesThatCannotBeRead) {
   write_bytes(folder / "l.txt", plain_line);
   std::filesystem::create_directory(folder / "t.txt");
   ScenarioModel model;
-  memorizza_dati(model, {folder / "l.txt", folder / "t.txt", false});
+  memorizza_dati(model, {folder / "l.txt", folder / "t.txt"});
   EXPECT_EQ(without(format_diagnostic(*diagnose(model)), folder.path().string() + "/"),
             "t.txt: error 25: cannot read the train description: Is a directory\n");
 }

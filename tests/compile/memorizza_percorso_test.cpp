@@ -54,7 +54,7 @@ TEST(CompileStep, ResetsTheSlotsAndTheErrorCodeButNotItsPosition) {
   model.error_code = 12;
   model.error_position = 999;
   const auto files = testing::written_into(folder.path(), [&](OutputTransaction& out) {
-    return memorizza_percorso(model, 0, {folder / "l.txt", folder / "t.txt", false}, folder.path(),
+    return memorizza_percorso(model, false, {folder / "l.txt", folder / "t.txt"}, folder.path(),
                               out);
   });
   EXPECT_EQ(files, (std::vector<std::string>{"S_1.sim", "S_1.dat"}));
@@ -73,7 +73,7 @@ TEST(CompileStep, WithoutCell1NothingIsWritten) {
     EXPECT_THROW(testing::written_into(folder.path(),
                                        [&](OutputTransaction& out) {
                                          return memorizza_percorso(
-                                             model, 1, {folder / "l.txt", folder / "t.txt", false},
+                                             model, 1, {folder / "l.txt", folder / "t.txt"},
                                              folder.path(), out);
                                        }),
                  NoTrack)
@@ -98,7 +98,7 @@ TEST(CompileStep, TheSizeOfTheCellsAndThePlanDecidesWhichRouteLengthsCanBeRead) 
     const std::string train = "[generale]\nnumero vetture, 4\n[fine]\n";
     ScenarioModel model;
     SourceMap map;
-    EXPECT_THROW(compile_scenario(model, c.line_file, {"l.txt", "t.txt", false, &line, &train}, map,
+    EXPECT_THROW(compile_scenario(model, c.line_file, {"l.txt", "t.txt", &line, &train}, map,
                                   nullptr),
                  NoTrack)
         << c.length;

@@ -17,7 +17,7 @@ TEST(WriteCompiledFiles, WrittenInOrderAndTheLineFileOnlyWhenAsked) {
   ScenarioModel model;
   model.scenario_name = "Lindra_Kestova";
   model.train_number = "31407";
-  model.write_line_file = 1;
+  model.write_line_file = true;
   create_track(model, 0);
   EXPECT_EQ(testing::written_into(folder.path(),
                                   [&](OutputTransaction& out) {
@@ -27,7 +27,7 @@ TEST(WriteCompiledFiles, WrittenInOrderAndTheLineFileOnlyWhenAsked) {
                                       "Lindra_Kestova_31407.dat"}));
 
   TempFolder other;
-  model.write_line_file = 0;
+  model.write_line_file = false;
   EXPECT_EQ(testing::written_into(other.path(),
                                   [&](OutputTransaction& out) {
                                     return write_compiled_files(model, other.path(), out);

@@ -16,12 +16,14 @@ class BuiltinReading : public ::testing::Test {
   void SetUp() override {
     model.scenario_name = "Lindra_Kestova";
     model.train_number = "31407";
-    model.write_line_file = 1;
+    model.write_line_file = true;
     testing::written_into(folder.path(), [&](OutputTransaction& out) {
       dati_linea(model, folder.path(), out);
       dati_treno(model, folder.path(), out);
     });
-    memorizza_dati(model, {folder / line_text_name(model), folder / train_text_name(model), true});
+    memorizza_dati(model, {.line_text = folder / line_text_name(model),
+                           .train_text = folder / train_text_name(model),
+                           .delete_after_reading = true});
   }
   const TrackCell& cell(std::int64_t i) const { return *model.cells->find(i); }
 
@@ -34,7 +36,7 @@ TEST_F(BuiltinReading, ReadsWithoutFaultAndDeletesBothTexts) {
   EXPECT_TRUE(folder.names().empty());
   EXPECT_EQ(model.cells->last(), 1500);
   EXPECT_EQ(model.plan->last_row(), 75000);
-  EXPECT_EQ(model.slots[84].area_end, 68000);
+  EXPECT_EQ(route_length(model.slots), 68000);
   EXPECT_EQ(model.slots[84].position, 4);
   EXPECT_EQ(model.slots[84].area_start, 115);
   EXPECT_EQ(model.slots[86].area_start, 1300);

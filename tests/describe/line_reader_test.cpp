@@ -59,7 +59,7 @@ TEST(LineReader, AMissingLineDescriptionIs101AndLeavesTheTrainText) {
   testing::TempFolder folder;
   ScenarioModel model;
   testing::write_bytes(folder / "t.txt", no_train);
-  memorizza_dati(model, {folder / "missing.txt", folder / "t.txt", true});
+  memorizza_dati(model, {.line_text = folder / "missing.txt", .train_text = folder / "t.txt", .delete_after_reading = true});
   EXPECT_EQ(model.error_code, 101);
   EXPECT_FALSE(model.cells.has_value());
   EXPECT_TRUE(std::filesystem::exists(folder / "t.txt"));
@@ -88,7 +88,7 @@ TEST(LineReader, GeneralRecordsFillTheirSlots) {
             no_train, 0);
   EXPECT_EQ(r.model.error_code, 0);
   EXPECT_EQ(r.model.cells->last(), 20140);
-  EXPECT_EQ(r.model.slots[84].area_end, 1000000);
+  EXPECT_EQ(route_length(r.model.slots), 1000000);
   // The capitalised record is no progressive; the other is ordered first.
   EXPECT_EQ(r.model.slots[81].area_start, 12800);
   EXPECT_EQ(r.model.slots[82].area_start, 0);

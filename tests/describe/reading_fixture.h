@@ -14,11 +14,11 @@ struct Reading {
   ScenarioModel model;
   DescriptionSources sources;
 
-  Reading(const std::string& line, const std::string& train, std::int32_t write_line_file = 1) {
+  Reading(const std::string& line, const std::string& train, bool write_line_file = 1) {
     model.scenario_name = "S";
     model.train_number = "1";
     model.write_line_file = write_line_file;
-    sources = {folder / "S_linea.txt", folder / "S_1-.txt", true};
+    sources = {.line_text = folder / "S_linea.txt", .train_text = folder / "S_1-.txt", .delete_after_reading = true};
     write_bytes(sources.line_text, line);
     write_bytes(sources.train_text, train);
     memorizza_dati(model, sources);

@@ -273,7 +273,7 @@ TEST(Commands, AFaultyCompileKeepsTheLastGoodFilesAndForceWritesWhatTheCompileSt
   model.scenario_name = "S";
   model.train_number = "7";
   testing::written_into(step.path(), [&](OutputTransaction& out) {
-    return memorizza_percorso(model, 1, {folder / "l.txt", folder / "bad.txt", false}, step.path(),
+    return memorizza_percorso(model, true, {folder / "l.txt", folder / "bad.txt"}, step.path(),
                               out);
   });
   ASSERT_EQ(step.names(), names);

@@ -132,7 +132,7 @@ TEST(CompiledFiles, SizesFollowTheRouteLength) {
   };
   for (const Case c : {Case{0, 2115}, Case{68000, 22515}}) {
     ScenarioModel model;
-    model.write_line_file = 1;
+    model.write_line_file = true;
     create_track(model, c.length);
     EXPECT_EQ(track_file_image(*model.cells).size(), c.track_bytes) << c.length;
     // An unread plan is all empty: 2 tag bytes per element.

@@ -13,7 +13,7 @@ namespace {
 // named slot and a plan of all three element tags.
 CompiledScenario small_scenario() {
   CompiledScenario s;
-  s.slots[slot::quantities].area_end = 1000;
+  set_route_length(s.slots, 1000);
   s.slots[1].name = "ST\xC0ZIONE";
   s.slots[1].time_s = -5;
   s.cells = CellArray(160);

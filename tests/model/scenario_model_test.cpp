@@ -18,12 +18,12 @@ TEST(ScenarioModel, LastCellRoundsHalvesToEven) {
 
 TEST(ScenarioModel, CreateTrackSizesCellsAndPlan) {
   ScenarioModel model;
-  model.write_line_file = 1;
+  model.write_line_file = true;
   create_track(model, 68000);
   EXPECT_EQ(model.cells->last(), 1500);
   EXPECT_EQ(model.plan->last_row(), 75000);
 
-  model.write_line_file = 0;
+  model.write_line_file = false;
   create_track(model, 0);
   EXPECT_EQ(model.cells->last(), 140);
   EXPECT_FALSE(model.plan.has_value());
