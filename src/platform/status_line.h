@@ -5,7 +5,7 @@
 
 namespace tracciato {
 
-// The build's window: "Attendere" on standard error while the build runs.
+// What the build shows while it runs: "Attendere" on standard error.
 // On a terminal the word is replaced by a one-line summary at the end;
 // elsewhere, as in a log, the word is a line of its own and the summary
 // follows on the next.
@@ -25,7 +25,7 @@ class StatusLine {
   bool shown_ = false;
 };
 
-// The message box: one line on standard error.
+// A message of the build to its user: one line on standard error.
 void show_message(const std::string& text);
 
 }  // namespace tracciato

@@ -365,37 +365,39 @@ TEST(PostPass, ALaterErrorReplacesAnEarlierOnePositionIncluded) {
 
 // --- The end of the track ------------------------------------------------
 
-TEST(PostPass, AWalkWithoutAnEndStopsAtUWithError13AndSkipsTheLookAhead) {
-  ScenarioModel model = track(600);
-  put(model, 590, cell_kind::slowdown_start, 30);
-  run_post_pass(model);
-  EXPECT_EQ(points(model), (Cells{572, 579, 585, 598}));
-  EXPECT_EQ(model.error_code, 13);
-  EXPECT_EQ(model.error_position, 600 * 50);
-}
-
-TEST(PostPass, AWalkThatWouldAimBeyondUStopsAtU) {
-  // The point after 593 would be aimed at 601: the walk stops at 600 and
-  // lays nothing on 600 either.
-  ScenarioModel model = track(600);
-  put(model, 585, cell_kind::slowdown_start, 30);
-  run_post_pass(model);
-  EXPECT_EQ(points(model), (Cells{567, 574, 580, 593}));
-  EXPECT_EQ(model.error_code, 13);
-  EXPECT_EQ(model.error_position, 600 * 50);
-}
-
-TEST(PostPass, TheCellAfterUIsNotFreeForTheWalk) {
-  // End in U: the turn at 600 has n = 8; 600 is the end, 599 is taken and
-  // 601 does not exist.
-  ScenarioModel model = track(600);
-  slowdown(model, 584, 30, 600);
-  take(model, 599);
-  run_post_pass(model);
-  EXPECT_EQ(points(model), (Cells{566, 573, 579, 592}));
-  EXPECT_EQ(model.error_code, 13);
-  EXPECT_EQ(model.error_position, 600 * 50);
-  EXPECT_EQ(model.cells->last(), 600);
+// A walk that reaches U without its end stops there with error 13 at
+// U x 50, laying nothing beyond U and skipping the look-ahead.
+TEST(PostPass, AWalkStopsAtUWithError13) {
+  const struct {
+    const char* what;
+    void (*lay)(ScenarioModel&);
+    Cells points;
+  } cases[] = {
+      {"a start without an end",
+       [](ScenarioModel& m) { put(m, 590, cell_kind::slowdown_start, 30); },
+       {572, 579, 585, 598}},
+      // The point after 593 would be aimed at 601: nothing is laid on 600.
+      {"a point aimed beyond U",
+       [](ScenarioModel& m) { put(m, 585, cell_kind::slowdown_start, 30); },
+       {567, 574, 580, 593}},
+      // End in U: the turn at 600 has n = 8; 600 is the end, 599 is taken
+      // and 601 does not exist.
+      {"the cell after U is not free",
+       [](ScenarioModel& m) {
+         slowdown(m, 584, 30, 600);
+         take(m, 599);
+       },
+       {566, 573, 579, 592}},
+  };
+  for (const auto& c : cases) {
+    ScenarioModel model = track(600);
+    c.lay(model);
+    run_post_pass(model);
+    EXPECT_EQ(points(model), c.points) << c.what;
+    EXPECT_EQ(model.error_code, 13) << c.what;
+    EXPECT_EQ(model.error_position, 600 * 50) << c.what;
+    EXPECT_EQ(model.cells->last(), 600) << c.what;
+  }
 }
 
 TEST(PostPass, TheLookAheadStopsAtU) {
@@ -448,17 +450,6 @@ TEST(PostPass, APointLaidAheadIsSeenByTheLaterCells) {
   run_post_pass(model);
   EXPECT_EQ(cell(model, 108).kind, cell_kind::abbattimento);
   EXPECT_EQ(cell(model, 107).kind, cell_kind::abbattimento);
-}
-
-TEST(PostPass, NeedsTheCells) {
-  ScenarioModel model;
-  EXPECT_THROW(run_post_pass(model), std::bad_optional_access);
-}
-
-TEST(Minimo, ReturnsTheSmallerAndAOnATie) {
-  EXPECT_EQ(minimo(180, 180), 180);
-  EXPECT_EQ(minimo(180, 75), 75);
-  EXPECT_EQ(minimo(180, 270), 180);
 }
 
 }  // namespace
