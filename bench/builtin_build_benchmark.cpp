@@ -103,7 +103,7 @@ void BM_CheckBuiltin(benchmark::State& state) {
   tracciato::CheckRequest request;
   request.line = folder / tracciato::line_text_name(model);
   request.train = folder / tracciato::train_text_name(model);
-  for (auto _ : state) benchmark::DoNotOptimize(tracciato::check_route(request));
+  for (auto _ : state) benchmark::DoNotOptimize(tracciato::check_route_findings(request));
   fs::remove_all(folder);
 }
 BENCHMARK(BM_CheckBuiltin)->Unit(benchmark::kMillisecond);
@@ -122,7 +122,7 @@ void BM_CheckTwentyFaults(benchmark::State& state) {
   request.line = folder / tracciato::line_text_name(model);
   request.train = folder / "faults.txt";
   std::ofstream(request.train, std::ios::binary) << train;
-  for (auto _ : state) benchmark::DoNotOptimize(tracciato::check_route(request));
+  for (auto _ : state) benchmark::DoNotOptimize(tracciato::check_route_findings(request));
   fs::remove_all(folder);
 }
 BENCHMARK(BM_CheckTwentyFaults)->Unit(benchmark::kMillisecond);
@@ -141,7 +141,7 @@ void BM_CheckMegabyte(benchmark::State& state) {
   tracciato::CheckRequest request;
   request.line = "l.txt";
   request.train = "t.txt";
-  for (auto _ : state) benchmark::DoNotOptimize(tracciato::check_texts(request, {line, train}));
+  for (auto _ : state) benchmark::DoNotOptimize(tracciato::check_text_findings(request, {line, train}));
   state.SetBytesProcessed(state.iterations() *
                           static_cast<std::int64_t>(line.size() + train.size()));
 }

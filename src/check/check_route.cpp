@@ -176,12 +176,4 @@ ShownFindings check_text_findings(const CheckRequest& request, std::array<std::s
   return shown;
 }
 
-std::vector<Diagnostic> check_route(const CheckRequest& request) {
-  return check_route_findings(request).diagnostics;
-}
-
-std::vector<Diagnostic> check_texts(const CheckRequest& request, std::array<std::string, 2> texts) {
-  return check_text_findings(request, std::move(texts)).diagnostics;
-}
-
 }  // namespace tracciato

@@ -41,8 +41,4 @@ ShownFindings check_route_findings(const CheckRequest& request);
 // the request's file names.
 ShownFindings check_text_findings(const CheckRequest& request, std::array<std::string, 2> texts);
 
-// What these show, without the counts.
-std::vector<Diagnostic> check_route(const CheckRequest& request);
-std::vector<Diagnostic> check_texts(const CheckRequest& request, std::array<std::string, 2> texts);
-
 }  // namespace tracciato

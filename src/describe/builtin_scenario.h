@@ -11,8 +11,4 @@ namespace tracciato {
 std::string_view builtin_line_text();
 std::string_view builtin_train_text();
 
-// The 13 station names, first to last, as the built-in train text gives
-// them: the one place the documents take them from.
-std::vector<std::string> builtin_station_names();
-
 }  // namespace tracciato

@@ -7,11 +7,14 @@
 #include "platform/byte_sink.h"
 #include "platform/io_failure.h"
 #include "platform/line_table.h"
+#include "support/checked_texts.h"
 #include "support/temp_folder.h"
 
 namespace tracciato {
 namespace {
 
+using testing::check_route;
+using testing::check_texts;
 using testing::TempFolder;
 using testing::without;
 using testing::write_bytes;

@@ -5,11 +5,14 @@
 #include "describe/description_texts.h"
 #include "describe/memorizza_dati.h"
 #include "platform/line_table.h"
+#include "support/builtin_station_names.h"
 #include "support/temp_folder.h"
 #include "support/written_into.h"
 
 namespace tracciato {
 namespace {
+
+using testing::builtin_station_names;
 
 class BuiltinReading : public ::testing::Test {
  protected:

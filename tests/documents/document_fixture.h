@@ -6,6 +6,7 @@
 #pragma once
 
 #include "documents/driver_documents.h"
+#include "support/builtin_station_names.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +152,7 @@ class DocumentTest : public ::testing::Test {
   TempFolder folder_;
   std::string bytes_;
   std::vector<std::string> lines_;
-  const std::vector<std::string> stations_ = builtin_station_names();
+  const std::vector<std::string> stations_ = testing::builtin_station_names();
 };
 
 }  // namespace tracciato::document_testing
