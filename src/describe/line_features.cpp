@@ -41,6 +41,42 @@ void store(SlotRecord& s, const Progressive& p) {
   s.position = p.flag;
 }
 
+
+// The three progressives as read, in slot order: tre (81), due, uno.
+using Progressives = std::array<Progressive, 3>;
+
+// The one start greater than both others comes first; of the other two the
+// greater start, or on a tie the one from the higher slot, next. All zero
+// when no start is greater than both others.
+Progressives ordered_by_starts(const Progressives& t) {
+  for (std::size_t top = 0; top < 3; ++top) {
+    const std::size_t a = (top + 1) % 3;
+    const std::size_t b = (top + 2) % 3;
+    if (t[top].start <= t[a].start || t[top].start <= t[b].start) continue;
+    const std::size_t low_slot = std::min(a, b);  // index 0 is slot 81
+    const std::size_t high_slot = std::max(a, b);
+    const bool high_first = t[high_slot].start >= t[low_slot].start;
+    return {t[top], t[high_first ? high_slot : low_slot], t[high_first ? low_slot : high_slot]};
+  }
+  return {};
+}
+
+// Starts adding up to 0: the first positive offset of uno, due, tre decides.
+Progressives ordered_by_offsets(const Progressives& t) {
+  if (t[2].offset > 0) return {t[2], t[1], t[0]};
+  if (t[1].offset > 0) return {t[1], t[0], t[2]};
+  if (t[0].offset > 0) return t;
+  return {};
+}
+
+// A flag of exactly 1 raises the offset by 100.
+void raise_flagged(Progressive& p) {
+  if (p.flag != 1) return;
+  if (p.offset > std::numeric_limits<std::int32_t>::max() - 100) {
+    throw ReadFailure("a progressive's offset + 100 does not fit 32 bits");
+  }
+  p.offset += 100;
+}
 }  // namespace
 
 void memo_montagna(ScenarioModel& model, MontagnaRecord& r) {
@@ -93,39 +129,12 @@ bool memo_indicatori_v_max(ScenarioModel& model, const SpeedBoardRecord& r) {
 
 void progressive_ordina(ScenarioModel& model) {
   SlotTable& slots = model.slots;
-  const std::array<Progressive, 3> t = {progressive_of(slots[slot::progressive_tre]),
-                                        progressive_of(slots[slot::progressive_due]),
-                                        progressive_of(slots[slot::progressive_uno])};
-  std::array<Progressive, 3> ordered{};  // all zero unless an order is found
-  if (std::int64_t{t[0].start} + t[1].start + t[2].start != 0) {
-    // The one start greater than both others comes first; of the other two
-    // the greater start, or on a tie the one from the higher slot, next.
-    for (std::size_t top = 0; top < 3; ++top) {
-      const std::size_t a = (top + 1) % 3;
-      const std::size_t b = (top + 2) % 3;
-      if (t[top].start > t[a].start && t[top].start > t[b].start) {
-        const std::size_t low_slot = std::min(a, b);  // index 0 is slot 81
-        const std::size_t high_slot = std::max(a, b);
-        const bool high_first = t[high_slot].start >= t[low_slot].start;
-        ordered = {t[top], t[high_first ? high_slot : low_slot],
-                   t[high_first ? low_slot : high_slot]};
-      }
-    }
-  } else if (t[2].offset > 0) {
-    ordered = {t[2], t[1], t[0]};
-  } else if (t[1].offset > 0) {
-    ordered = {t[1], t[0], t[2]};
-  } else if (t[0].offset > 0) {
-    ordered = t;
-  }
-  for (Progressive& p : ordered) {
-    if (p.flag == 1) {
-      if (p.offset > std::numeric_limits<std::int32_t>::max() - 100) {
-        throw ReadFailure("a progressive's offset + 100 does not fit 32 bits");
-      }
-      p.offset += 100;
-    }
-  }
+  const Progressives read = {progressive_of(slots[slot::progressive_tre]),
+                             progressive_of(slots[slot::progressive_due]),
+                             progressive_of(slots[slot::progressive_uno])};
+  const bool by_starts = std::int64_t{read[0].start} + read[1].start + read[2].start != 0;
+  Progressives ordered = by_starts ? ordered_by_starts(read) : ordered_by_offsets(read);
+  for (Progressive& p : ordered) raise_flagged(p);
   store(slots[slot::progressive_tre], ordered[0]);
   store(slots[slot::progressive_due], ordered[1]);
   store(slots[slot::progressive_uno], ordered[2]);

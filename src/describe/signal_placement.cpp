@@ -27,6 +27,43 @@ bool memo_segnale(ScenarioModel& model, SignalRecord& r) {
   return true;
 }
 
+namespace {
+
+// The values of a slowdown's points, once all three cells are claimed.
+void write_points(const SlowdownRecord& r, TrackCell& start, TrackCell& end, TrackCell* warning) {
+  // End before start: when both fall in one cell it ends as the start.
+  end.kind = cell_kind::slowdown_end;
+  if (r.d_v != 0) end.value2 = low_16(r.d_v);
+  start.kind = cell_kind::slowdown_start;
+  if (r.d_v != 0) start.value2 = low_16(r.d_v);
+  if (warning != nullptr) {
+    warning->kind = cell_kind::slowdown_warning;
+    if (r.d_v != 0) warning->value2 = low_16(r.d_v);
+    warning->value1 = low_16(r.v);
+  }
+  for (TrackCell* point : {&start, &end}) point->value1 = low_16(r.v);
+  for (TrackCell* point : {&start, &end}) point->value3 = low_16(r.f_tt);
+}
+
+// The four pre-warning marks, laid only when all four cells are free
+// (error 20 otherwise).
+bool lay_marks(ScenarioModel& model, const SlowdownRecord& r, const SlowdownCells& at) {
+  for (std::int64_t k = 1; k <= pre_warning_marks; ++k) {
+    if (claim_free_cell(model, at.mark(k), ErrorCode::pre_warning_cell_taken, r.x) == nullptr) {
+      return false;
+    }
+  }
+  for (std::int64_t k = 1; k <= pre_warning_marks; ++k) {
+    TrackCell& cell = *model.cells->find(at.mark(k));
+    cell.kind = cell_kind::pre_warning;
+    cell.value1 = low_16(k);
+    if (r.d_v != 0) cell.value2 = low_16(k);
+  }
+  return true;
+}
+
+}  // namespace
+
 LaidSlowdown memo_rallentamento(ScenarioModel& model, const SlowdownRecord& r) {
   LaidSlowdown laid{slowdown_cells(r.x, r.l)};
   const SlowdownCells& at = laid.cells;
@@ -40,32 +77,10 @@ LaidSlowdown memo_rallentamento(ScenarioModel& model, const SlowdownRecord& r) {
   // Also an end beyond the track: such a cell is never free.
   TrackCell* end = claim_free_cell(model, at.end, ErrorCode::slowdown_end_taken, r.x);
   if (end == nullptr) return laid;
-  // End before start: when both fall in one cell it ends as the start.
-  end->kind = cell_kind::slowdown_end;
-  if (r.d_v != 0) end->value2 = low_16(r.d_v);
-  start->kind = cell_kind::slowdown_start;
-  if (r.d_v != 0) start->value2 = low_16(r.d_v);
-  if (warning != nullptr) {
-    warning->kind = cell_kind::slowdown_warning;
-    if (r.d_v != 0) warning->value2 = low_16(r.d_v);
-    warning->value1 = low_16(r.v);
-  }
-  for (TrackCell* point : {start, end}) point->value1 = low_16(r.v);
-  for (TrackCell* point : {start, end}) point->value3 = low_16(r.f_tt);
+  write_points(r, *start, *end, warning);
   laid.points = true;
   if (!at.warning || r.f_ta == 0) return laid;
-  for (std::int64_t k = 1; k <= pre_warning_marks; ++k) {
-    if (claim_free_cell(model, at.mark(k), ErrorCode::pre_warning_cell_taken, r.x) == nullptr) {
-      return laid;
-    }
-  }
-  for (std::int64_t k = 1; k <= pre_warning_marks; ++k) {
-    TrackCell& cell = *model.cells->find(at.mark(k));
-    cell.kind = cell_kind::pre_warning;
-    cell.value1 = low_16(k);
-    if (r.d_v != 0) cell.value2 = low_16(k);
-  }
-  laid.marks = true;
+  laid.marks = lay_marks(model, r, at);
   return laid;
 }
 
