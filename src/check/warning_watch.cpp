@@ -17,7 +17,7 @@ std::string trimmed(std::string_view field) {
   return std::string(field.substr(first, last - first + 1));
 }
 
-std::string quoted(std::string_view field) {
+std::string quoted_field(std::string_view field) {
   return quoted_excerpt(trimmed(field));
 }
 
@@ -67,7 +67,7 @@ void WarningWatch::keyword(int text, LineColumn at, std::string_view field, Reco
     last_record_ = {text, at.line};
     if (!written_as_keyword(field, place)) {
       add(Warning::loose_keyword, text, at,
-          quoted(field) + " is read as a \"" + std::string(spec_of(*record).name) +
+          quoted_field(field) + " is read as a \"" + std::string(spec_of(*record).name) +
               "\" record because it holds that keyword: a keyword stands alone in its field, "
               "and a comment needs a hyphen (-) to be skipped");
     }
@@ -76,14 +76,14 @@ void WarningWatch::keyword(int text, LineColumn at, std::string_view field, Reco
   if (trimmed(field).empty()) return;
   if (last_record_ == std::pair{text, at.line} && !in_run_) {
     add(Warning::extra_value, text, at,
-        quoted(field) +
+        quoted_field(field) +
             " is left over after the record's values and is skipped: a decimal comma, or a "
             "value too many?");
     return;
   }
   if (!looks_like_a_keyword(field) || in_run_) return;
   in_run_ = true;
-  std::string message = quoted(field) + " names no record: it and the values after it are skipped";
+  std::string message = quoted_field(field) + " names no record: it and the values after it are skipped";
   if (const auto keyword = nearest_keyword(field, place)) {
     message += "; did you mean \"" + std::string(*keyword) + "\"?";
     if (folded_keyword(field) == *keyword) message += " (letter case counts here)";
@@ -101,7 +101,7 @@ void WarningWatch::preamble(int text, LineColumn at, std::string_view field, boo
     opened_[static_cast<std::size_t>(text)] = true;
   } else if (field.find('[') != std::string_view::npos && near_general_header(field)) {
     add(Warning::unknown_keyword, text, at,
-        quoted(field) +
+        quoted_field(field) +
             " names no record: it and the values after it are skipped; did you "
             "mean \"[generale]\"?");
   }
@@ -118,7 +118,7 @@ void WarningWatch::curve(int text, LineColumn at, std::string_view field, int cu
       std::count_if(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (curve_class == 0 || digits <= 1) return;
   add(Warning::curve_class, text, at,
-      "the curve keyword " + quoted(field) + " is read as class " + std::to_string(curve_class) +
+      "the curve keyword " + quoted_field(field) + " is read as class " + std::to_string(curve_class) +
           ": a class is one digit from 1 to 6");
 }
 

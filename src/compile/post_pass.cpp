@@ -27,9 +27,10 @@ struct AdvanceGroup {
 };
 constexpr std::array<AdvanceGroup, 3> advance_groups = {{{7, 5}, {13, 11}, {20, 18}}};
 
-// A cell number as a route position: cell number times 50. Cell numbers of
+// A cell number as the route position the fault is recorded at: cell
+// number times 50. Cell numbers of
 // the pass never exceed U, and U of any accepted route fits in 32 bits x 50.
-std::int32_t metres(std::int64_t cell) {
+std::int32_t cell_position(std::int64_t cell) {
   return static_cast<std::int32_t>(cell * 50);
 }
 
@@ -65,7 +66,7 @@ void serve_signal_before_warning(ScenarioModel& model, CellArray& cells, std::in
   if (lay_point_on_first_free(cells, {s - 1, s - 2})) return;
   if (lower_existing_point(cells, s - 1)) return;
   if (lower_existing_point(cells, s - 2)) return;
-  record_fault(model, ErrorCode::no_cell_before_signal, metres(s));
+  record_fault(model, ErrorCode::no_cell_before_signal, cell_position(s));
 }
 
 // Rule A: every signal in the 20 cells behind the warning point in cell i.
@@ -83,7 +84,7 @@ void lay_advance_points(ScenarioModel& model, CellArray& cells, std::int64_t i) 
     if (i <= group.needs_start_beyond) continue;
     const std::int64_t near = i - group.nearest;
     if (!lay_point_on_first_free(cells, {near, near - 1, near - 2})) {
-      record_fault(model, ErrorCode::no_cell_for_advance_point, metres(i));
+      record_fault(model, ErrorCode::no_cell_for_advance_point, cell_position(i));
     }
   }
 }
@@ -104,7 +105,7 @@ std::int64_t lay_walk_point(ScenarioModel& model, CellArray& cells, std::int64_t
     lay_point(cells, j + 1);
     return -1;
   }
-  record_fault(model, ErrorCode::no_cell_along_slowdown, metres(j));
+  record_fault(model, ErrorCode::no_cell_along_slowdown, cell_position(j));
   return walk_spacing;
 }
 
@@ -116,7 +117,7 @@ std::optional<std::int64_t> walk_along_slowdown(ScenarioModel& model, CellArray&
   std::int64_t run = 0;
   for (std::int64_t j = i;;) {
     if (j >= cells.last()) {
-      record_fault(model, ErrorCode::no_cell_along_slowdown, metres(cells.last()));
+      record_fault(model, ErrorCode::no_cell_along_slowdown, cell_position(cells.last()));
       return std::nullopt;
     }
     ++j;
@@ -141,7 +142,7 @@ void look_ahead_for_signal(ScenarioModel& model, CellArray& cells, std::int64_t 
   for (std::int64_t m = e; m <= bound; ++m) {
     if (!cells.has_kind(m, cell_kind::signal)) continue;
     if (m - 1 > 0 && !lay_point_on_first_free(cells, {m - 1, m - 2})) {
-      record_fault(model, ErrorCode::no_cell_along_slowdown, metres(e));
+      record_fault(model, ErrorCode::no_cell_along_slowdown, cell_position(e));
     }
     return;
   }
