@@ -141,7 +141,8 @@ void BM_CheckMegabyte(benchmark::State& state) {
   tracciato::CheckRequest request;
   request.line = "l.txt";
   request.train = "t.txt";
-  for (auto _ : state) benchmark::DoNotOptimize(tracciato::check_text_findings(request, {line, train}));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(tracciato::check_text_findings(request, {line, train}));
   state.SetBytesProcessed(state.iterations() *
                           static_cast<std::int64_t>(line.size() + train.size()));
 }

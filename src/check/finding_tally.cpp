@@ -44,12 +44,9 @@ std::uint64_t fingerprint(const HeardWarning& heard) {
 }  // namespace
 
 Diagnostic placed_warning(HeardWarning heard, const SourceMap& map) {
-  return {Severity::warning,
-          0,
-          std::string(heard.name()),
-          map.locate(heard.text, heard.at),
-          std::move(heard.message),
-          std::move(heard.notes),
+  return {Severity::warning,         0,
+          std::string(heard.name()), map.locate(heard.text, heard.at),
+          std::move(heard.message),  std::move(heard.notes),
           heard.position_m};
 }
 

@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "describe/field_reader.h"
 #include "check/warning_table.h"
+#include "describe/field_reader.h"
 #include "describe/source_map.h"
 #include "platform/diagnostic.h"
 

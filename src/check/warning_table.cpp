@@ -21,7 +21,8 @@ constexpr auto warnings = std::to_array<WarningSpec>({
      "a value left over on the line of a record that was read whole, as \"2,5\" read as 2 and "
      "then 5"},
     {Warning::empty_value, "empty-value", reading, true, "a number field left empty, read as 0"},
-    {Warning::off_grid, "off-grid", cells, true, "a position not a multiple of 50, rounded to a cell"},
+    {Warning::off_grid, "off-grid", cells, true,
+     "a position not a multiple of 50, rounded to a cell"},
     {Warning::curve_class, "curve-class", features, true,
      "a curve keyword that is not one class digit"},
     {Warning::beyond_line_end, "beyond-line-end", cells, true,
@@ -39,12 +40,14 @@ constexpr auto warnings = std::to_array<WarningSpec>({
      "no [generale], or a train without stations or signals"},
 });
 
-static_assert([] {
-  for (std::size_t i = 0; i < warnings.size(); ++i) {
-    if (static_cast<std::size_t>(warnings[i].warning) != i) return false;
-  }
-  return true;
-}(), "the table lists every warning once, in the order of the enum");
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < warnings.size(); ++i) {
+        if (static_cast<std::size_t>(warnings[i].warning) != i) return false;
+      }
+      return true;
+    }(),
+    "the table lists every warning once, in the order of the enum");
 
 }  // namespace
 

@@ -83,7 +83,8 @@ void WarningWatch::keyword(int text, LineColumn at, std::string_view field, Reco
   }
   if (!looks_like_a_keyword(field) || in_run_) return;
   in_run_ = true;
-  std::string message = quoted_field(field) + " names no record: it and the values after it are skipped";
+  std::string message =
+      quoted_field(field) + " names no record: it and the values after it are skipped";
   if (const auto keyword = nearest_keyword(field, place)) {
     message += "; did you mean \"" + std::string(*keyword) + "\"?";
     if (folded_keyword(field) == *keyword) message += " (letter case counts here)";
@@ -118,8 +119,8 @@ void WarningWatch::curve(int text, LineColumn at, std::string_view field, int cu
       std::count_if(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (curve_class == 0 || digits <= 1) return;
   add(Warning::curve_class, text, at,
-      "the curve keyword " + quoted_field(field) + " is read as class " + std::to_string(curve_class) +
-          ": a class is one digit from 1 to 6");
+      "the curve keyword " + quoted_field(field) + " is read as class " +
+          std::to_string(curve_class) + ": a class is one digit from 1 to 6");
 }
 
 // A curve that starts before the last one ended bends the track twice over.

@@ -61,11 +61,11 @@ class WarningWatch : public ReadingObserver {
   const SourceMap* map_;
   std::vector<Feature> features_;
   std::map<Record, std::int64_t> furthest_;  // of each kind of record, in m
-  std::optional<std::int64_t> curve_end_;                      // of the last curve, in m
-  std::optional<std::int64_t> latest_time_;                    // of the stations, in s
-  std::vector<bool> opened_;                // per text: whether its [generale] was found
-  bool in_run_ = false;                     // within a run of skipped fields
-  std::pair<int, int> last_record_{-1, 0};  // the text and line of the last record read
+  std::optional<std::int64_t> curve_end_;    // of the last curve, in m
+  std::optional<std::int64_t> latest_time_;  // of the stations, in s
+  std::vector<bool> opened_;                 // per text: whether its [generale] was found
+  bool in_run_ = false;                      // within a run of skipped fields
+  std::pair<int, int> last_record_{-1, 0};   // the text and line of the last record read
 };
 
 }  // namespace tracciato

@@ -34,9 +34,8 @@ std::vector<Note> cell_1_notes(const ScenarioModel& model, const SourceMap& map)
 
 }  // namespace
 
-void compile_scenario(ScenarioModel& model, bool write_line_file,
-                      const DescriptionSources& sources, SourceMap& map,
-                      ReadingObserver* observer) {
+void compile_scenario(ScenarioModel& model, bool write_line_file, const DescriptionSources& sources,
+                      SourceMap& map, ReadingObserver* observer) {
   model.write_line_file = write_line_file;
   model.error_code = 0;
   model.fault = {};

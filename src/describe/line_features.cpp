@@ -41,7 +41,6 @@ void store(SlotRecord& s, const Progressive& p) {
   s.position = p.flag;
 }
 
-
 // The three progressives as read, in slot order: tre (81), due, uno.
 using Progressives = std::array<Progressive, 3>;
 

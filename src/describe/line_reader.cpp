@@ -162,8 +162,9 @@ class LineReader {
     if (train.area_start % 50 != 0) return stop(ErrorCode::repetition_start_off_grid, start_at);
     if (train.area_end % 50 != 0) return stop(ErrorCode::repetition_end_off_grid, end_at);
     const RecordSpec& spec = spec_of(Record::signal_repetition);
-    const auto codes = std::find_if(spec.variants.begin(), spec.variants.end(),
-                                    [&](std::string_view v) { return holds_variant(spec, token, v); });
+    const auto codes =
+        std::find_if(spec.variants.begin(), spec.variants.end(),
+                     [&](std::string_view v) { return holds_variant(spec, token, v); });
     if (codes == spec.variants.end()) {
       return stop(ErrorCode::repetition_without_code_count, c_.keyword_at());
     }
@@ -255,7 +256,8 @@ class LineReader {
     const RecordSpec& spec = spec_of(Record::curve);
     int curve_class = 0;
     for (std::size_t digit = 0; digit < spec.variants.size() && curve_class == 0; ++digit) {
-      if (holds_variant(spec, token, spec.variants[digit])) curve_class = static_cast<int>(digit) + 1;
+      if (holds_variant(spec, token, spec.variants[digit]))
+        curve_class = static_cast<int>(digit) + 1;
     }
     c_.curve_read(token, curve_class, at, s, std::int64_t{s} + l);
     if (curve_class == 0) {

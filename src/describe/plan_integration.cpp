@@ -52,8 +52,7 @@ PlanRun run(TrackPlan& plan, std::int64_t& q, std::int64_t until, double k) {
 }  // namespace
 
 double class_curvature(int curve_class) {
-  static constexpr std::array<double, 6> curvature = {0.0001, 0.0002, 0.0004,
-                                                      0.001,  0.002,  0.003};
+  static constexpr std::array<double, 6> curvature = {0.0001, 0.0002, 0.0004, 0.001, 0.002, 0.003};
   return curvature[static_cast<std::size_t>(curve_class - 1)];
 }
 
@@ -62,8 +61,8 @@ bool set_first_points(TrackPlan& plan) {
          plan.set(1, 0, std::int16_t{0}) && plan.set(1, 1, std::int16_t{1});
 }
 
-PlanRun integrate_curve(TrackPlan& plan, std::int64_t& cursor, std::int64_t start,
-                        std::int64_t end, double k) {
+PlanRun integrate_curve(TrackPlan& plan, std::int64_t& cursor, std::int64_t start, std::int64_t end,
+                        double k) {
   const PlanRun straight = run(plan, cursor, start, 0.0);
   return straight != PlanRun::done ? straight : run(plan, cursor, end, k);
 }

@@ -26,8 +26,8 @@ enum class PlanRun { done, past_last_row, past_last_metre };
 // to `end`, from the metre at `cursor`, which follows. It stops at the
 // plan's last row, where the next write would fail, and after metre
 // 1000000, where the cursor passes the limit; the rows before stay written.
-PlanRun integrate_curve(TrackPlan& plan, std::int64_t& cursor, std::int64_t start,
-                        std::int64_t end, double k);
+PlanRun integrate_curve(TrackPlan& plan, std::int64_t& cursor, std::int64_t start, std::int64_t end,
+                        double k);
 
 // After the last curve the route runs straight up to metre `last`, with no
 // limit of metres: its rows all exist.

@@ -31,7 +31,7 @@ void ReadingContext::tell_empty_values(bool tell) {
 void ReadingContext::stop_cell_replaces(LineColumn at, std::int64_t cell) {
   const SourceMap::Origin* laid = map_.origin(cell);
   observer_.replaced(text_, at, cell, laid != nullptr ? laid->what : "a feature",
-                      map_.cell_note(cell, "held"));
+                     map_.cell_note(cell, "held"));
 }
 
 void ReadingContext::close_and_delete() {

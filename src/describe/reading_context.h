@@ -63,9 +63,7 @@ class ReadingContext {
     observer_.position(text_, at, metres, cell, record);
   }
   // Tells the observer of the field just read before [generale].
-  void preamble_read(bool opens) {
-    observer_.preamble(text_, keyword_at_, token_, opens);
-  }
+  void preamble_read(bool opens) { observer_.preamble(text_, keyword_at_, token_, opens); }
   // Tells the observer which class a curve keyword was read as and
   // the metres the curve runs over.
   void curve_read(std::string_view keyword, int curve_class, LineColumn at, std::int64_t start,
@@ -80,9 +78,7 @@ class ReadingContext {
   }
   // Tells the observer that the record just named is passed over
   // with its values unread.
-  void values_unread() {
-    observer_.values_unread(text_, keyword_at_);
-  }
+  void values_unread() { observer_.values_unread(text_, keyword_at_); }
   // Tells the observer of a signboard's text, read last.
   void signboard_text_read(std::string_view value) {
     observer_.signboard_text(text_, fields_->last_field(), value);

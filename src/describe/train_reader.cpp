@@ -140,7 +140,7 @@ class TrainReader {
     std::uint8_t TrackCell::*field;
     std::uint8_t (*stored)(std::int32_t value);
     std::int64_t reach;  // a record's fill stops beyond U + reach
-    Record record;  // for an observer
+    Record record;       // for an observer
     std::int64_t cursor = 0;
     std::int32_t last = 0;  // no defined value before the first record: 0
   };
@@ -208,7 +208,8 @@ class TrainReader {
     c_.lay(cells.start, at, "a slowdown start point");  // after the end: it may share its cell
     if (cells.warning) c_.lay(*cells.warning, at, "a slowdown warning point");
     if (!laid.marks) return;
-    for (std::int64_t k = 1; k <= pre_warning_marks; ++k) c_.lay(cells.mark(k), at, "a pre-warning mark");
+    for (std::int64_t k = 1; k <= pre_warning_marks; ++k)
+      c_.lay(cells.mark(k), at, "a pre-warning mark");
   }
 
   Next read_abbattimento() {
@@ -306,8 +307,8 @@ class TrainReader {
     stop(ErrorCode::too_many_stations, at);
     model_.fault.reason =
         "the stations' slots have reached " + std::to_string(station_slot_) + ", and the line's " +
-        std::to_string(slot::first_signboard - c_.signboard_slot()) + " signboard texts take slots " +
-        std::to_string(c_.signboard_slot() + 1) + " to 80";
+        std::to_string(slot::first_signboard - c_.signboard_slot()) +
+        " signboard texts take slots " + std::to_string(c_.signboard_slot() + 1) + " to 80";
     return false;
   }
 

@@ -72,7 +72,7 @@ struct RecordSpec {
   // progressives, by each) of these the field holds, tested in this order.
   std::span<const std::string_view> variants;
   bool needs_variant;  // a field without one names no record
-  bool any_case;  // the fragments ignore the case of ASCII letters
+  bool any_case;       // the fragments ignore the case of ASCII letters
   // The spellings an author is expected to write, lower case.
   std::span<const std::string_view> spellings;
   std::span<const FieldSpec> fields;

@@ -273,8 +273,7 @@ int run_compile_command(const CompileRequest& request) {
   const auto compile = [&](OutputTransaction& output) {
     SourceMap map;
     WarningWatch watch(tally, map);
-    compile_scenario(model, request.line_file, sources, map,
-                     request.warnings ? &watch : nullptr);
+    compile_scenario(model, request.line_file, sources, map, request.warnings ? &watch : nullptr);
     if (request.warnings) watch.reading_done(model, model.error_code == 0);
     // A compiler writes nothing from faulty input: the files of the last good
     // compile stay as they were, unless the author asks for these.

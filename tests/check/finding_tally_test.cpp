@@ -34,7 +34,8 @@ TEST(FindingTally, KeepsNoMoreWarningsThanItShowsAndTellsHowManyMoreThereAre) {
   WarningWatch watch(tally, map);
   for (int line = 200; line >= 1; --line) {
     const std::int64_t metres = line * 50 + 25;
-    watch.position(0, {line, 11}, metres, metres / 50 + 1, Record::gradient);  // off-grid, and order
+    watch.position(0, {line, 11}, metres, metres / 50 + 1,
+                   Record::gradient);  // off-grid, and order
     ASSERT_LE(tally.warnings_kept(), 4u) << line;
   }
   watch.reading_done(ScenarioModel{}, false);

@@ -63,8 +63,8 @@ TEST(CompetitionCodes, LetterCaseAndTheSplitOfTheIdentityDoNotCountItsOrderDoes)
       {identity("ab", "cd"), identity("cd", "ab"), false},
   };
   for (const auto& c : cases) {
-    const bool same = codice_gara_og(c.a) == codice_gara_og(c.b) &&
-                      codice_gara_st(c.a) == codice_gara_st(c.b);
+    const bool same =
+        codice_gara_og(c.a) == codice_gara_og(c.b) && codice_gara_st(c.a) == codice_gara_st(c.b);
     EXPECT_EQ(same, c.same) << c.a.slots[slot::train_header].name << "+"
                             << c.a.slots[slot::scenario_header].name << " against "
                             << c.b.slots[slot::train_header].name << "+"

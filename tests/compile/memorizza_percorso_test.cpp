@@ -98,9 +98,9 @@ TEST(CompileStep, TheSizeOfTheCellsAndThePlanDecidesWhichRouteLengthsCanBeRead) 
     const std::string train = "[generale]\nnumero vetture, 4\n[fine]\n";
     ScenarioModel model;
     SourceMap map;
-    EXPECT_THROW(compile_scenario(model, c.line_file, {"l.txt", "t.txt", &line, &train}, map,
-                                  nullptr),
-                 NoTrack)
+    EXPECT_THROW(
+        compile_scenario(model, c.line_file, {"l.txt", "t.txt", &line, &train}, map, nullptr),
+        NoTrack)
         << c.length;
     EXPECT_EQ(model.error_code, c.code) << c.length << " " << c.line_file;
     EXPECT_EQ(model.cells.has_value(), c.code == 0) << c.length << " " << c.line_file;

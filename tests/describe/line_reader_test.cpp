@@ -59,7 +59,9 @@ TEST(LineReader, AMissingLineDescriptionIs101AndLeavesTheTrainText) {
   testing::TempFolder folder;
   ScenarioModel model;
   testing::write_bytes(folder / "t.txt", no_train);
-  memorizza_dati(model, {.line_text = folder / "missing.txt", .train_text = folder / "t.txt", .delete_after_reading = true});
+  memorizza_dati(model, {.line_text = folder / "missing.txt",
+                         .train_text = folder / "t.txt",
+                         .delete_after_reading = true});
   EXPECT_EQ(model.error_code, 101);
   EXPECT_FALSE(model.cells.has_value());
   EXPECT_TRUE(std::filesystem::exists(folder / "t.txt"));

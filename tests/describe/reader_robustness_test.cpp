@@ -54,7 +54,9 @@ TEST(ReaderRobustness, DamagedDescriptionsEndInTheErrorRecord) {
     testing::write_bytes(folder / "t.txt", texts[1]);
     ScenarioModel model;
     model.write_line_file = round % 3 != 0;
-    memorizza_dati(model, {.line_text = folder / "l.txt", .train_text = folder / "t.txt", .delete_after_reading = true});
+    memorizza_dati(model, {.line_text = folder / "l.txt",
+                           .train_text = folder / "t.txt",
+                           .delete_after_reading = true});
     if (model.cells) {
       run_post_pass(model);
       codice_gara_st(model);

@@ -18,7 +18,9 @@ struct Reading {
     model.scenario_name = "S";
     model.train_number = "1";
     model.write_line_file = write_line_file;
-    sources = {.line_text = folder / "S_linea.txt", .train_text = folder / "S_1-.txt", .delete_after_reading = true};
+    sources = {.line_text = folder / "S_linea.txt",
+               .train_text = folder / "S_1-.txt",
+               .delete_after_reading = true};
     write_bytes(sources.line_text, line);
     write_bytes(sources.train_text, train);
     memorizza_dati(model, sources);

@@ -217,7 +217,9 @@ TEST(TrainReader, AMissingOrEmptyTrainTextIs25WithTheCellsInPlace) {
   testing::TempFolder folder;
   testing::write_bytes(folder / "l.txt", long_line);
   ScenarioModel model;
-  memorizza_dati(model, {.line_text = folder / "l.txt", .train_text = folder / "missing.txt", .delete_after_reading = true});
+  memorizza_dati(model, {.line_text = folder / "l.txt",
+                         .train_text = folder / "missing.txt",
+                         .delete_after_reading = true});
   EXPECT_EQ(model.error_code, 25);
   EXPECT_TRUE(model.cells.has_value());
 }

@@ -51,7 +51,8 @@ TEST(Vocabulary, TheReferenceNamesEveryRecordsFieldsInFileOrder) {
 
 TEST(Vocabulary, EverySectionItNamesIsAHeadingOfTheReference) {
   const std::string text = reference_text();
-  for (const RecordSpec& spec : all_records()) EXPECT_TRUE(is_reference_heading(text, spec.section)) << spec.section;
+  for (const RecordSpec& spec : all_records())
+    EXPECT_TRUE(is_reference_heading(text, spec.section)) << spec.section;
 }
 
 // A field names the records whose fragments it holds, the first in reading
@@ -64,12 +65,14 @@ TEST(Vocabulary, AFieldNamesEveryRecordWhoseFragmentsItHolds) {
   } cases[] = {
       {RecordPlace::line_general, "Lunghezza Percorso", {Record::route_length}},
       {RecordPlace::line_general, "progressiva chilometrica due", {Record::progressive}},
-      {RecordPlace::line_general, "progressiva", {}},                 // no variant
+      {RecordPlace::line_general, "progressiva", {}},                   // no variant
       {RecordPlace::line_general, "Progressiva chilometrica uno", {}},  // exact letters
       {RecordPlace::line_general, "sfondo", {Record::scenery}},
       {RecordPlace::line_general, "ripetizione segnali", {Record::signal_repetition}},
       {RecordPlace::line_features, "CURVAD3", {Record::curve}},
-      {RecordPlace::line_features, "cartello_indicatori_vmax", {Record::speed_board, Record::signboard}},
+      {RecordPlace::line_features,
+       "cartello_indicatori_vmax",
+       {Record::speed_board, Record::signboard}},
       {RecordPlace::line_features, "indicatore", {}},
       {RecordPlace::train, "velocit\xE0", {Record::speed}},
       {RecordPlace::train, "massa frenata", {Record::braked_mass}},

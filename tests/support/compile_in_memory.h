@@ -23,8 +23,7 @@ inline CompiledScenario compile_in_memory(const std::string& line, const std::st
   model.scenario_name = options.scenario;
   model.train_number = options.train_number;
   SourceMap map;
-  compile_scenario(model, options.line_file, {"l.txt", "t.txt", &line, &train}, map,
-                   nullptr);
+  compile_scenario(model, options.line_file, {"l.txt", "t.txt", &line, &train}, map, nullptr);
   if (error_code != nullptr) *error_code = model.error_code;
   return {model.slots, *model.cells, options.line_file ? model.plan : std::nullopt};
 }

@@ -20,7 +20,8 @@ inline std::string reference_text() {
 inline bool is_reference_heading(const std::string& text, std::string_view section) {
   for (const char* level : {"\n## ", "\n### "}) {
     const std::string start = level + std::string(section);
-    for (std::size_t at = text.find(start); at != std::string::npos; at = text.find(start, at + 1)) {
+    for (std::size_t at = text.find(start); at != std::string::npos;
+         at = text.find(start, at + 1)) {
       const char next = text[at + start.size()];
       if (next == '\n' || next == ' ') return true;
     }
