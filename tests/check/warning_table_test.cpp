@@ -2,20 +2,40 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/reference_text.h"
 
 namespace tracciato {
 namespace {
 
-// The reference lists every warning by name and explains it where the
-// table's hint points.
-TEST(WarningTable, EveryWarningIsInTheReferenceAndItsSectionIsAHeading) {
-  const std::string text = reference_text();
+// The names a document's table of warnings lists, in its order: rows that
+// start with a backquoted name after the heading.
+std::vector<std::string> listed_warnings(const std::string& text, const std::string& after) {
+  std::vector<std::string> names;
+  std::istringstream lines(text.substr(text.find(after)));
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("| `")) {
+      if (!names.empty()) break;  // the table has ended
+      continue;
+    }
+    names.push_back(line.substr(3, line.find('`', 3) - 3));
+  }
+  return names;
+}
+
+// The reference and the README list every warning, in the table's order,
+// and the reference explains each where its hint points.
+TEST(WarningTable, TheReferenceAndTheReadmeListEveryWarningInOrder) {
+  std::vector<std::string> names;
+  for (const WarningSpec& w : all_warnings()) names.emplace_back(w.name);
+  const std::string reference = reference_text();
+  EXPECT_EQ(listed_warnings(reference, "## 8. Warnings of check"), names);
+  EXPECT_EQ(listed_warnings(checkout_text("README.md"), "| name | what it finds |"), names);
   for (const WarningSpec& w : all_warnings()) {
-    EXPECT_NE(text.find("`" + std::string(w.name) + "`"), std::string::npos) << w.name;
-    EXPECT_TRUE(is_reference_heading(text, w.section)) << w.section;
+    EXPECT_TRUE(is_reference_heading(reference, w.section)) << w.section;
   }
 }
 

@@ -7,12 +7,17 @@
 
 namespace tracciato {
 
-// The authors' reference, docs/formats.md, as it stands in the checkout.
-inline std::string reference_text() {
-  std::ifstream in(std::string(TRACCIATO_TEST_DATA) + "/../docs/formats.md", std::ios::binary);
+// A file of the checkout, from its root.
+inline std::string checkout_text(const std::string& path) {
+  std::ifstream in(std::string(TRACCIATO_TEST_DATA) + "/../" + path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// The authors' reference, docs/formats.md, as it stands in the checkout.
+inline std::string reference_text() {
+  return checkout_text("docs/formats.md");
 }
 
 // Whether the reference has a heading of this section: its name, then the
