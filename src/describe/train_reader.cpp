@@ -208,8 +208,9 @@ class TrainReader {
     c_.lay(cells.start, at, "a slowdown start point");  // after the end: it may share its cell
     if (cells.warning) c_.lay(*cells.warning, at, "a slowdown warning point");
     if (!laid.marks) return;
-    for (std::int64_t k = 1; k <= pre_warning_marks; ++k)
+    for (std::int64_t k = 1; k <= pre_warning_marks; ++k) {
       c_.lay(cells.mark(k), at, "a pre-warning mark");
+    }
   }
 
   Next read_abbattimento() {

@@ -440,9 +440,9 @@ std::span<const RecordSpec> all_records() {
 }
 
 std::span<const RecordSpec> records_of(RecordPlace place) {
-  const auto first = std::find_if(records.begin(), records.end(),
-                                  [place](const RecordSpec& r) { return r.place == place; });
-  const auto end =
+  const auto* const first = std::find_if(records.begin(), records.end(),
+                                         [place](const RecordSpec& r) { return r.place == place; });
+  const auto* const end =
       std::find_if(first, records.end(), [place](const RecordSpec& r) { return r.place != place; });
   return {first, end};
 }
