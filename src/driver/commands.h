@@ -7,12 +7,10 @@
 
 #include "check/check_route.h"
 #include "readback/scenario_report.h"
+#include "platform/user_failure.h"
 #include "render/render_page.h"
 
 namespace tracciato {
-
-// The exit statuses of every command.
-enum ExitStatus { exit_clean = 0, exit_fault_recorded = 1, exit_stopped = 2, exit_io_or_usage = 3 };
 
 // Tells a usage or input/output failure in one line, "tracciato: WHAT", and
 // gives its exit status.
