@@ -5,7 +5,7 @@
 #include <new>
 
 #include "driver/command_line.h"
-#include "driver/commands.h"
+#include "platform/user_failure.h"
 #include "platform/standard_streams.h"
 #include "tracciato_version.h"
 
