@@ -17,7 +17,7 @@ enum class CompileEnd { ran, place_taken, no_track };
 // and `check`.
 struct CompileOutcome {
   CompileEnd end = CompileEnd::ran;
-  std::string stopped;  // "1250", "1251" or "no track"; empty when it ran
+  std::string stopped;       // "1250", "1251" or "no track"; empty when it ran
   std::string stop_message;  // the stop's own words, as " Errore n. 1250"
   // The recorded fault, or the one a taken place names; for no track without
   // a recorded fault, the stop's words.

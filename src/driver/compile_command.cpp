@@ -62,8 +62,7 @@ void tell_of_older_line_file(const CompileOptions& options, const ScenarioModel&
 // The compile and the files it stages. The warnings of `check` are heard
 // from the same compile and counted as they come, only the shown ones kept;
 // they change neither the files nor the exit status.
-CompileWork compile_work(const CompileOptions& options, ScenarioModel& model,
-                         FindingTally& tally) {
+CompileWork compile_work(const CompileOptions& options, ScenarioModel& model, FindingTally& tally) {
   return [&options, &model, &tally](OutputTransaction& output) {
     const DescriptionSources sources{options.line, options.train, false};
     SourceMap map;

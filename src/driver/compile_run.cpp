@@ -34,8 +34,9 @@ void tell_stop(const CompileOutcome& outcome, const ScenarioModel& model) {
 
 // The compile and its commit: what the report says of it.
 BuildReport compile_and_commit(const CompileRun& run, StatusLine& status) {
-  OutputTransaction output(run.plan.folders(),
-                           [&status](const std::string& text) { status.note("tracciato: " + text); });
+  OutputTransaction output(run.plan.folders(), [&status](const std::string& text) {
+    status.note("tracciato: " + text);
+  });
   BuildReport report;
   const CompileOutcome outcome =
       compile_outcome(*run.model, [&] { report.files = run.compile(output); });

@@ -11,8 +11,7 @@ int run_diff_command(const CompiledSource& a, const CompiledSource& b, const Dif
       [&] {
         const std::vector<Difference> found = scenario_differences(
             read_compiled(paths_of_source(a)), read_compiled(paths_of_source(b)));
-        const std::string report =
-            options.json ? diff_report_json(found) : diff_report_text(found);
+        const std::string report = options.json ? diff_report_json(found) : diff_report_text(found);
         (void)std::fputs(report.c_str(), stdout);
         return static_cast<int>(found.empty() ? exit_clean : exit_fault_recorded);
       },

@@ -11,7 +11,8 @@ bool whole_number(const std::string& text, std::size_t most) {
          text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-std::optional<std::string> read_metres(const std::string& name, const std::optional<std::string>& text,
+std::optional<std::string> read_metres(const std::string& name,
+                                       const std::optional<std::string>& text,
                                        std::optional<std::int64_t>& metres) {
   if (!text) return std::nullopt;
   if (!whole_number(*text, 9)) {

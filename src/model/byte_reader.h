@@ -14,8 +14,7 @@ namespace tracciato {
 class DecodeFailure : public UserFailure {
  public:
   DecodeFailure(const std::string& file, std::size_t offset, const std::string& why)
-      : UserFailure(file + ": byte " + std::to_string(offset) + ": " + why),
-        offset_(offset) {}
+      : UserFailure(file + ": byte " + std::to_string(offset) + ": " + why), offset_(offset) {}
   std::size_t offset() const { return offset_; }
 
  private:
