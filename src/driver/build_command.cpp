@@ -10,8 +10,6 @@
 namespace tracciato {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::size_t builtin_document_count = 3;
 
 // What the built-in build writes: its papers, its compiled files and the
