@@ -9,7 +9,7 @@
 
 #include "check/warning_table.h"
 #include "check/warning_watch.h"
-#include "compile/errors.h"
+#include "compile/compile_outcome.h"
 #include "compile/memorizza_percorso.h"
 #include "describe/reading_observer.h"
 #include "describe/source_map.h"
@@ -60,19 +60,12 @@ Round compile_once(const CheckRequest& request, const std::array<std::string, 2>
   DescriptionSources sources{request.line, request.train, &line, &train};
   Round round;
   round.work = line.size() + train.size();
-  try {
-    compile_scenario(model, true, sources, map, &watch);
-    round.fault = diagnose(model);
+  const CompileOutcome outcome =
+      compile_outcome(model, [&] { compile_scenario(model, true, sources, map, &watch); });
+  round.fault = outcome.diagnostic;
+  if (outcome.end == CompileEnd::ran) {
     round.record = model.fault.record;
     round.post_pass = post_pass_faults(model, map);
-  } catch (const BuildStopped& stop) {
-    round.fault = stop.detail();
-  } catch (const NoTrack& stop) {
-    round.fault = diagnose(model);
-    if (!round.fault) {
-      round.fault.emplace();
-      round.fault->message = stop.what();
-    }
   }
   if (model.plan) round.work += static_cast<std::size_t>(model.plan->last_row() + 1) / 16;
   watch.reading_done(model, !round.fault);

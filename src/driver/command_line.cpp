@@ -2,13 +2,24 @@
 
 #include <CLI/CLI.hpp>
 
+#include <array>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
-#include "driver/commands.h"
+#include "driver/build_command.h"
+#include "driver/check_command.h"
+#include "driver/command_failure.h"
+#include "driver/compile_command.h"
+#include "driver/diff_command.h"
+#include "driver/export_command.h"
+#include "driver/inspect_command.h"
+#include "driver/option_values.h"
+#include "driver/render_command.h"
 
 namespace tracciato {
 namespace {
@@ -30,23 +41,207 @@ fs::path executable_folder(const char* argv0) {
   return self.parent_path();
 }
 
-std::optional<fs::path> optional_path(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  return fs::path(text);
-}
-
-// An option of the command line: its value, and whether it was given, after
-// the command or, taken over by it, before.
+// An option of the command line that takes a value: the value, and whether
+// it was given, after the command or, taken over by it, before.
 struct Given {
   std::string value;
   CLI::Option* option = nullptr;
   bool taken_over = false;
   bool given() const { return taken_over || (option != nullptr && option->count() > 0); }
+  std::optional<std::string> if_given() const {
+    return given() ? std::optional(value) : std::nullopt;
+  }
 };
 
-Given& add(CLI::App& app, Given& given, const std::string& name, const std::string& help) {
-  given.option = app.add_option(name, given.value, help);
-  return given;
+// The command line's part for one command, and its options that take a
+// value by name ("--line"), as the parser fills them in.
+class Command {
+ public:
+  void define(CLI::App* app) { app_ = app; }
+  CLI::App& app() const { return *app_; }
+  bool parsed() const { return app_->parsed(); }
+
+  Given& add(const std::string& name, const std::string& help) {
+    Given& given = options_[name];  // a map's values stay where they are
+    given.option = app_->add_option(name, given.value, help);
+    return given;
+  }
+  // nullptr when the command has no option of that name.
+  Given* find(const std::string& name) {
+    const auto found = options_.find(name);
+    return found == options_.end() ? nullptr : &found->second;
+  }
+  const Given& operator[](const std::string& name) const { return options_.at(name); }
+
+ private:
+  CLI::App* app_ = nullptr;
+  std::map<std::string, Given> options_;
+};
+
+void add_max_warnings(Command& command) {
+  command
+      .add("--max-warnings",
+           "Show at most N warnings of each name, and how many more there are; 0 shows all "
+           "(default: " +
+               std::to_string(default_max_warnings) + ")")
+      .option->type_name("N");
+}
+
+// What each command takes beyond its options with values, and the
+// command's own options made of them.
+struct CompileLine {
+  Command command;
+  bool no_line_file = false;
+  bool no_warnings = false;
+  CompileOptions options;
+};
+
+struct ExportLine {
+  Command command;
+  ExportOptions options;
+};
+
+struct CheckLine {
+  Command command;
+  std::string format = "gnu";
+  std::vector<std::string> warning_switches;
+  CheckOptions options;
+};
+
+struct InspectLine {
+  Command command;
+  std::vector<std::string> files;
+  std::string format = "text";
+  std::string what;
+  std::string cells;
+};
+
+struct DiffLine {
+  Command command;
+  std::vector<std::string> paths;
+  std::string format = "text";
+};
+
+// The whole command line: the options before the command, then each command's.
+struct CommandLine {
+  Command early;
+  Command build;
+  CompileLine compile;
+  ExportLine exporter;
+  CheckLine check;
+  InspectLine inspect;
+  DiffLine diff;
+  Command render;
+};
+
+CLI::App* add_command(CLI::App& app, const char* name, const char* help) {
+  CLI::App* command = app.add_subcommand(name, help);
+  command->allow_extras();
+  command->footer(exit_statuses);
+  return command;
+}
+
+void define_build(CLI::App& app, Command& b) {
+  b.define(add_command(app, "build", "Build the built-in Lindra - Kestova scenario"));
+  b.add("--out", "Existing folder for the output (default: the executable's)");
+  b.add("--report", "Write the outcome as JSON into this file");
+}
+
+void define_compile(CLI::App& app, CompileLine& c) {
+  Command& command = c.command;
+  command.define(add_command(app, "compile", "Compile a line and a train description"));
+  command.add("--line", "Line description text (required)");
+  command.add("--train", "Train description text (required)");
+  command.add("--scenario", "Scenario name, which names the files (required)");
+  command.add("--train-number", "Train number, which names the files (required)");
+  command.add("--out", "Existing folder for the compiled files (default: .)");
+  command.app().add_flag("--no-line-file", c.no_line_file, "Do not write the line file");
+  command.app().add_flag("-w", c.no_warnings, "Do not print warnings");
+  command.app().add_flag("--force", c.options.force,
+                         "Write the compiled files even when a fault is recorded");
+  command.add("--report", "Write the outcome as JSON into this file");
+  add_max_warnings(command);
+}
+
+void define_export(CLI::App& app, ExportLine& e) {
+  e.command.define(add_command(app, "export", "Write the built-in line and train descriptions"));
+  e.command.add("--out", "Existing folder for the texts (default: .)");
+  e.command.app().add_flag("--force", e.options.force, "Overwrite texts of the same names");
+}
+
+void define_check(CLI::App& app, CheckLine& c) {
+  c.command.define(add_command(app, "check",
+                               "Report what compiling the descriptions records, and what looks "
+                               "like a mistake"));
+  CLI::App& command = c.command.app();
+  CheckRequest& request = c.options.request;
+  c.command.add("--line", "Line description text (required)");
+  c.command.add("--train", "Train description text (required)");
+  command.add_option("--scenario", request.scenario, "Scenario name (default: S)");
+  command.add_option("--train-number", request.train_number, "Train number (default: 1)");
+  command.add_option("--format", c.format, "gnu (default) or json")
+      ->check(CLI::IsMember({"gnu", "json"}));
+  command.add_flag("--Werror", c.options.warnings_are_errors, "Treat warnings as errors");
+  command.add_option("-W", c.warning_switches,
+                     "-Wno-NAME turns the warning NAME off, -WNAME on again");
+  add_max_warnings(c.command);
+}
+
+void define_inspect(CLI::App& app, InspectLine& i) {
+  i.command.define(add_command(app, "inspect", "Show what a compiled scenario holds"));
+  CLI::App& command = i.command.app();
+  i.command.add("--in", "Folder of the compiled files (default: .)");
+  i.command.add("--scenario", "Scenario name");
+  i.command.add("--train-number", "Train number");
+  command.add_option("--format", i.format, "text (default) or json")
+      ->check(CLI::IsMember({"text", "json"}));
+  command.add_option("--what", i.what,
+                     "summary, stations, signals, slowdowns, boards, profiles, cells, slots "
+                     "or plan (default: all but the raw records)");
+  command.add_option("--cells", i.cells, "A:B, the cells to show (cells view)");
+  command.add_option("files", i.files,
+                     "The compiled files themselves, instead of --scenario and --train-number");
+}
+
+void define_diff(CLI::App& app, DiffLine& d) {
+  d.command.define(add_command(app, "diff", "Show what differs between two compiled scenarios"));
+  d.command.add("--scenario", "Scenario name, with two folders");
+  d.command.add("--train-number", "Train number, with two folders");
+  d.command.app()
+      .add_option("--format", d.format, "text (default) or json")
+      ->check(CLI::IsMember({"text", "json"}));
+  d.command.app().add_option("paths", d.paths,
+                             "Two folders (with --scenario and --train-number), or the files of "
+                             "the first scenario followed by as many of the second");
+}
+
+void define_render(CLI::App& app, Command& r) {
+  r.define(add_command(app, "render", "Draw a compiled scenario as one offline HTML page"));
+  const std::array<std::pair<const char*, const char*>, 6> options = {{
+      {"--in", "Folder of the compiled files (default: .)"},
+      {"--scenario", "Scenario name (required)"},
+      {"--train-number", "Train number (required)"},
+      {"-o", "The page to write (default: <NAME>_<NUMBER>.html in --in)"},
+      {"--from", "Draw from this route metre"},
+      {"--to", "Draw up to this route metre"},
+  }};
+  for (const auto& [name, help] : options) r.add(name, help);
+}
+
+void define(CLI::App& app, CommandLine& c) {
+  app.require_subcommand(0, 1);
+  app.allow_extras();
+  app.footer(exit_statuses);
+  c.early.define(&app);
+  c.early.add("--out", "Folder for the output of the command that follows");
+  c.early.add("--report", "Write the outcome as JSON (build, compile)");
+  define_build(app, c.build);
+  define_compile(app, c.compile);
+  define_export(app, c.exporter);
+  define_check(app, c.check);
+  define_inspect(app, c.inspect);
+  define_diff(app, c.diff);
+  define_render(app, c.render);
 }
 
 // What the parser leaves unread: an unknown option or a stray argument.
@@ -59,270 +254,132 @@ std::optional<std::string> leftover(const CLI::App& app) {
 
 // An option given before the command applies to it when the command has an
 // option of that name, given only once; any other is refused.
-std::optional<std::string> take_early(const Given& early, Given& own, const std::string& command,
+std::optional<std::string> take_early(const Command& early, Command& command,
                                       const std::string& name) {
-  if (!early.given()) return std::nullopt;
-  if (own.option == nullptr) return name + " does not apply to " + command;
-  if (own.given()) return name + " is given both before and after " + command;
-  own.value = early.value;
-  own.taken_over = true;
+  if (!early[name].given()) return std::nullopt;
+  const std::string command_name = command.app().get_name();
+  Given* own = command.find(name);
+  if (own == nullptr) return name + " does not apply to " + command_name;
+  if (own->given()) return name + " is given both before and after " + command_name;
+  own->value = early[name].value;
+  own->taken_over = true;
   return std::nullopt;
 }
 
-// Every option of every command, as the parser fills them in.
-struct Options {
-  CLI::App* build = nullptr;
-  CLI::App* compile = nullptr;
-  CLI::App* exporter = nullptr;
-  CLI::App* check = nullptr;
-  CLI::App* inspect = nullptr;
-  CLI::App* diff = nullptr;
-  CLI::App* render = nullptr;
-
-  Given early_out;  // before the command
-  Given early_report;
-  Given build_out;
-  Given build_report;
-  Given line;
-  Given train;
-  Given scenario;
-  Given train_number;
-  Given compile_out;
-  Given compile_report;
-  bool no_line_file = false;
-  bool no_warnings = false;
-  bool compile_force = false;
-  Given compile_max_warnings;
-  Given export_out;
-  bool export_force = false;
-  Given check_line;
-  Given check_train;
-  CheckRequest check_request;
-  std::string check_format = "gnu";
-  CheckOptions check_options;
-  Given check_max_warnings;
-  Given in;  // inspect --in
-  Given inspect_scenario;
-  Given inspect_number;
-  std::vector<std::string> inspect_files;
-  std::string inspect_format = "text";
-  std::string cells;
-  InspectRequest inspect_request;
-  Given diff_scenario;
-  Given diff_number;
-  std::vector<std::string> diff_paths;
-  std::string diff_format = "text";
-  Given render_in;
-  Given render_scenario;
-  Given render_number;
-  Given render_output;
-  Given render_from;
-  Given render_to;
-};
-
-void add_max_warnings(CLI::App& command, Given& given) {
-  add(command, given, "--max-warnings",
-      "Show at most N warnings of each name, and how many more there are; 0 shows all "
-      "(default: " +
-          std::to_string(default_max_warnings) + ")")
-      .option->type_name("N");
-}
-
-void define(CLI::App& app, Options& o) {
-  app.require_subcommand(0, 1);
-  app.allow_extras();
-  app.footer(exit_statuses);
-  add(app, o.early_out, "--out", "Folder for the output of the command that follows");
-  add(app, o.early_report, "--report", "Write the outcome as JSON (build, compile)");
-  const auto command = [&app](const char* name, const char* help) {
-    CLI::App* sub = app.add_subcommand(name, help);
-    sub->allow_extras();
-    sub->footer(exit_statuses);
-    return sub;
-  };
-
-  o.build = command("build", "Build the built-in Lindra - Kestova scenario");
-  add(*o.build, o.build_out, "--out", "Existing folder for the output (default: the executable's)");
-  add(*o.build, o.build_report, "--report", "Write the outcome as JSON into this file");
-
-  o.compile = command("compile", "Compile a line and a train description");
-  add(*o.compile, o.line, "--line", "Line description text (required)");
-  add(*o.compile, o.train, "--train", "Train description text (required)");
-  add(*o.compile, o.scenario, "--scenario", "Scenario name, which names the files (required)");
-  add(*o.compile, o.train_number, "--train-number",
-      "Train number, which names the files (required)");
-  add(*o.compile, o.compile_out, "--out", "Existing folder for the compiled files (default: .)");
-  o.compile->add_flag("--no-line-file", o.no_line_file, "Do not write the line file");
-  o.compile->add_flag("-w", o.no_warnings, "Do not print warnings");
-  o.compile->add_flag("--force", o.compile_force,
-                      "Write the compiled files even when a fault is recorded");
-  add(*o.compile, o.compile_report, "--report", "Write the outcome as JSON into this file");
-  add_max_warnings(*o.compile, o.compile_max_warnings);
-
-  o.exporter = command("export", "Write the built-in line and train descriptions");
-  add(*o.exporter, o.export_out, "--out", "Existing folder for the texts (default: .)");
-  o.exporter->add_flag("--force", o.export_force, "Overwrite texts of the same names");
-
-  o.check = command("check",
-                    "Report what compiling the descriptions records, and what looks like a "
-                    "mistake");
-  add(*o.check, o.check_line, "--line", "Line description text (required)");
-  add(*o.check, o.check_train, "--train", "Train description text (required)");
-  o.check->add_option("--scenario", o.check_request.scenario, "Scenario name (default: S)");
-  o.check->add_option("--train-number", o.check_request.train_number, "Train number (default: 1)");
-  o.check->add_option("--format", o.check_format, "gnu (default) or json")
-      ->check(CLI::IsMember({"gnu", "json"}));
-  o.check->add_flag("--Werror", o.check_options.warnings_are_errors, "Treat warnings as errors");
-  o.check->add_option("-W", o.check_options.warning_switches,
-                      "-Wno-NAME turns the warning NAME off, -WNAME on again");
-  add_max_warnings(*o.check, o.check_max_warnings);
-
-  o.inspect = command("inspect", "Show what a compiled scenario holds");
-  add(*o.inspect, o.in, "--in", "Folder of the compiled files (default: .)");
-  add(*o.inspect, o.inspect_scenario, "--scenario", "Scenario name");
-  add(*o.inspect, o.inspect_number, "--train-number", "Train number");
-  o.inspect->add_option("--format", o.inspect_format, "text (default) or json")
-      ->check(CLI::IsMember({"text", "json"}));
-  o.inspect->add_option("--what", o.inspect_request.what,
-                        "summary, stations, signals, slowdowns, boards, profiles, cells, slots "
-                        "or plan (default: all but the raw records)");
-  o.inspect->add_option("--cells", o.cells, "A:B, the cells to show (cells view)");
-  o.inspect->add_option("files", o.inspect_files,
-                        "The compiled files themselves, instead of --scenario and --train-number");
-
-  o.diff = command("diff", "Show what differs between two compiled scenarios");
-  add(*o.diff, o.diff_scenario, "--scenario", "Scenario name, with two folders");
-  add(*o.diff, o.diff_number, "--train-number", "Train number, with two folders");
-  o.diff->add_option("--format", o.diff_format, "text (default) or json")
-      ->check(CLI::IsMember({"text", "json"}));
-  o.diff->add_option("paths", o.diff_paths,
-                     "Two folders (with --scenario and --train-number), or the files of the "
-                     "first scenario followed by as many of the second");
-
-  o.render = command("render", "Draw a compiled scenario as one offline HTML page");
-  add(*o.render, o.render_in, "--in", "Folder of the compiled files (default: .)");
-  add(*o.render, o.render_scenario, "--scenario", "Scenario name (required)");
-  add(*o.render, o.render_number, "--train-number", "Train number (required)");
-  add(*o.render, o.render_output, "-o",
-      "The page to write (default: <NAME>_<NUMBER>.html in --in)");
-  add(*o.render, o.render_from, "--from", "Draw from this route metre");
-  add(*o.render, o.render_to, "--to", "Draw up to this route metre");
-}
-
-// The first option of `required` not given, as a refusal.
-std::optional<std::string> missing(const CLI::App& command,
-                                   std::initializer_list<const Given*> required) {
-  for (const Given* option : required) {
-    if (!option->given() && option->option != nullptr) {
-      return command.get_name() + ": " + option->option->get_name() + " is required";
-    }
+// The first of the `required` options not given, as a refusal.
+std::optional<std::string> missing(const Command& command,
+                                   const std::vector<std::string>& required) {
+  for (const std::string& name : required) {
+    if (!command[name].given()) return command.app().get_name() + ": " + name + " is required";
   }
   return std::nullopt;
 }
 
-// "A:B", "A:" or ":B" into the request's cell range.
-std::optional<std::string> parse_cells(const std::string& text, InspectRequest& request) {
-  const std::size_t colon = text.find(':');
-  if (colon == std::string::npos) return "--cells takes A:B, found \"" + text + "\"";
-  const auto part = [](const std::string& digits) -> std::optional<std::int64_t> {
-    if (digits.empty() || digits.size() > 12 ||
-        digits.find_first_not_of("0123456789") != std::string::npos) {
-      return std::nullopt;
-    }
-    return std::stoll(digits);
-  };
-  const std::string first = text.substr(0, colon);
-  const std::string last = text.substr(colon + 1);
-  request.first_cell = part(first);
-  request.last_cell = part(last);
-  if ((!first.empty() && !request.first_cell) || (!last.empty() && !request.last_cell)) {
-    return "--cells takes whole cell numbers, A:B, found \"" + text + "\"";
+// The command the line names (`build` when it names none), with the options
+// it requires.
+std::pair<Command*, std::vector<std::string>> chosen(CommandLine& c) {
+  if (c.compile.command.parsed()) {
+    return {&c.compile.command, {"--line", "--train", "--scenario", "--train-number"}};
   }
-  return std::nullopt;
-}
-
-// A folder with a name and a number, or files.
-std::optional<std::string> compiled_source(const CLI::App& command, const Given& scenario,
-                                           const Given& number,
-                                           const std::vector<std::string>& files,
-                                           CompiledSource& source) {
-  if (files.empty()) {
-    if (auto why = missing(command, {&scenario, &number})) return why;
-  }
-  source.scenario = scenario.value;
-  source.train_number = number.value;
-  source.files.assign(files.begin(), files.end());
-  return std::nullopt;
+  if (c.exporter.command.parsed()) return {&c.exporter.command, {}};
+  if (c.check.command.parsed()) return {&c.check.command, {"--line", "--train"}};
+  if (c.inspect.command.parsed()) return {&c.inspect.command, {}};
+  if (c.diff.command.parsed()) return {&c.diff.command, {}};
+  if (c.render.parsed()) return {&c.render, {"--scenario", "--train-number"}};
+  return {&c.build, {}};
 }
 
 // What makes the parsed command line unusable, if anything: a word left
 // unread, an option before the command that it cannot take, a required
 // option not given.
-std::optional<std::string> refusal(const CLI::App& app, Options& o) {
-  for (const CLI::App* part : std::initializer_list<const CLI::App*>{
-           &app, o.build, o.compile, o.exporter, o.check, o.inspect, o.diff, o.render}) {
-    if (auto rest = leftover(*part)) return rest;
+std::optional<std::string> refusal(CommandLine& c) {
+  for (const Command* part : {&c.early, &c.build, &c.compile.command, &c.exporter.command,
+                              &c.check.command, &c.inspect.command, &c.diff.command, &c.render}) {
+    if (auto rest = leftover(part->app())) return rest;
   }
-  Given none;
-  Given* out = &o.build_out;
-  Given* report = &o.build_report;
-  const CLI::App* chosen = o.build;
-  if (o.compile->parsed()) {
-    chosen = o.compile;
-    out = &o.compile_out;
-    report = &o.compile_report;
-  } else if (o.exporter->parsed()) {
-    chosen = o.exporter;
-    out = &o.export_out;
-    report = &none;
-  } else {
-    for (CLI::App* other : {o.check, o.inspect, o.diff, o.render}) {
-      if (!other->parsed()) continue;
-      chosen = other;
-      out = &none;
-      report = &none;
-    }
+  const auto [command, required] = chosen(c);
+  for (const char* name : {"--out", "--report"}) {
+    if (auto failure = take_early(c.early, *command, name)) return failure;
   }
-  const std::string name = chosen->get_name();
-  if (auto failure = take_early(o.early_out, *out, name, "--out")) return failure;
-  if (auto failure = take_early(o.early_report, *report, name, "--report")) return failure;
-  if (chosen == o.compile) {
-    return missing(*o.compile, {&o.line, &o.train, &o.scenario, &o.train_number});
-  }
-  if (chosen == o.check) return missing(*o.check, {&o.check_line, &o.check_train});
-  if (chosen == o.render) return missing(*o.render, {&o.render_scenario, &o.render_number});
-  return std::nullopt;
+  return missing(*command, required);
 }
 
-int inspect(Options& o) {
-  if (!o.inspect_request.what.empty() && !is_inspect_view(o.inspect_request.what)) {
-    return usage_failure(
-        "--what takes summary, stations, signals, slowdowns, boards, profiles, "
-        "cells, slots or plan, not \"" +
-        o.inspect_request.what + "\"");
+int build(const Command& b, const char* argv0) {
+  BuildOptions options;
+  options.out = b["--out"].given() ? fs::path(b["--out"].value) : executable_folder(argv0);
+  if (!b["--report"].value.empty()) options.report = b["--report"].value;
+  return run_build_command(options);
+}
+
+int compile(CompileLine& c) {
+  CompileOptions& options = c.options;
+  const Command& given = c.command;
+  if (const auto text = given["--max-warnings"].if_given()) {
+    if (auto why = read_max_warnings(*text, options.max_warnings)) return usage_failure(*why);
   }
-  if (!o.cells.empty()) {
-    if (auto why = parse_cells(o.cells, o.inspect_request)) return usage_failure(*why);
+  options.line = given["--line"].value;
+  options.train = given["--train"].value;
+  options.scenario = given["--scenario"].value;
+  options.train_number = given["--train-number"].value;
+  if (given["--out"].given()) options.out = given["--out"].value;
+  options.line_file = !c.no_line_file;
+  options.warnings = !c.no_warnings;
+  if (!given["--report"].value.empty()) options.report = given["--report"].value;
+  return run_compile_command(options);
+}
+
+int export_texts(ExportLine& e) {
+  if (e.command["--out"].given()) e.options.out = e.command["--out"].value;
+  return run_export_command(e.options);
+}
+
+int check(CheckLine& c) {
+  CheckRequest& request = c.options.request;
+  request.max_warnings = default_max_warnings;
+  if (const auto text = c.command["--max-warnings"].if_given()) {
+    if (auto why = read_max_warnings(*text, request.max_warnings)) return usage_failure(*why);
   }
-  CompiledSource source;
-  if (auto why = compiled_source(*o.inspect, o.inspect_scenario, o.inspect_number, o.inspect_files,
-                                 source)) {
+  if (auto why = read_warning_switches(c.warning_switches, request.disabled_warnings)) {
     return usage_failure(*why);
   }
-  if (o.in.given()) source.folder = o.in.value;
-  return run_inspect_command(source, o.inspect_request, o.inspect_format == "json");
+  request.line = c.command["--line"].value;
+  request.train = c.command["--train"].value;
+  c.options.json = c.format == "json";
+  return run_check_command(c.options);
 }
 
-int diff(Options& o) {
-  const std::vector<std::string>& paths = o.diff_paths;
+int inspect(const InspectLine& i) {
+  InspectOptions options;
+  if (auto why = read_view(i.what, options.request)) return usage_failure(*why);
+  if (!i.cells.empty()) {
+    if (auto why = read_cells(i.cells, options.request)) return usage_failure(*why);
+  }
+  if (i.files.empty()) {
+    if (auto why = missing(i.command, {"--scenario", "--train-number"})) {
+      return usage_failure(*why);
+    }
+  }
+  CompiledSource source;
+  source.scenario = i.command["--scenario"].value;
+  source.train_number = i.command["--train-number"].value;
+  source.files.assign(i.files.begin(), i.files.end());
+  if (i.command["--in"].given()) source.folder = i.command["--in"].value;
+  options.json = i.format == "json";
+  return run_inspect_command(source, options);
+}
+
+int diff(const DiffLine& d) {
+  const std::vector<std::string>& paths = d.paths;
   CompiledSource a;
   CompiledSource b;
   if (paths.size() == 2) {
-    if (auto why = missing(*o.diff, {&o.diff_scenario, &o.diff_number})) return usage_failure(*why);
+    if (auto why = missing(d.command, {"--scenario", "--train-number"})) {
+      return usage_failure(*why);
+    }
     a.folder = paths[0];
     b.folder = paths[1];
-    a.scenario = b.scenario = o.diff_scenario.value;
-    a.train_number = b.train_number = o.diff_number.value;
+    a.scenario = b.scenario = d.command["--scenario"].value;
+    a.train_number = b.train_number = d.command["--train-number"].value;
   } else if (paths.size() == 4 || paths.size() == 6) {
     const auto half = static_cast<std::ptrdiff_t>(paths.size() / 2);
     a.files.assign(paths.begin(), paths.begin() + half);
@@ -330,84 +387,31 @@ int diff(Options& o) {
   } else {
     return usage_failure("diff takes two folders, or the files of two scenarios");
   }
-  return run_diff_command(a, b, o.diff_format == "json");
+  return run_diff_command(a, b, DiffOptions{d.format == "json"});
 }
 
-// A route metre of --from or --to: whole metres, digits only.
-std::optional<std::string> parse_metres(const Given& given, std::optional<std::int64_t>& metres) {
-  if (!given.given()) return std::nullopt;
-  const std::string& text = given.value;
-  if (text.empty() || text.size() > 9 ||
-      text.find_first_not_of("0123456789") != std::string::npos) {
-    return given.option->get_name() + " takes whole route metres, found \"" + text + "\"";
-  }
-  metres = std::stoll(text);
-  return std::nullopt;
-}
-
-int render(Options& o) {
+int render(const Command& r) {
   RenderOptions options;
-  if (auto why = parse_metres(o.render_from, options.from)) return usage_failure(*why);
-  if (auto why = parse_metres(o.render_to, options.to)) return usage_failure(*why);
-  if (options.from && options.to && *options.from >= *options.to) {
-    return usage_failure("--from " + o.render_from.value + " must lie before --to " +
-                         o.render_to.value);
+  if (auto why =
+          read_stretch(r["--from"].if_given(), r["--to"].if_given(), options.from, options.to)) {
+    return usage_failure(*why);
   }
-  if (o.render_output.given()) options.output = o.render_output.value;
+  if (r["-o"].given()) options.output = r["-o"].value;
   CompiledSource source;
-  source.scenario = o.render_scenario.value;
-  source.train_number = o.render_number.value;
-  if (o.render_in.given()) source.folder = o.render_in.value;
+  source.scenario = r["--scenario"].value;
+  source.train_number = r["--train-number"].value;
+  if (r["--in"].given()) source.folder = r["--in"].value;
   return run_render_command(source, options);
 }
 
-// --max-warnings N: a whole count, digits only, 0 for no limit.
-std::optional<std::string> parse_max_warnings(const Given& given, std::size_t& max_warnings) {
-  if (!given.given()) return std::nullopt;
-  const std::string& text = given.value;
-  if (text.empty() || text.size() > 9 ||
-      text.find_first_not_of("0123456789") != std::string::npos) {
-    return "--max-warnings takes a whole number of warnings, 0 for all, found \"" + text + "\"";
-  }
-  max_warnings = std::stoul(text);
-  return std::nullopt;
-}
-
-int dispatch(Options& o, const char* argv0) {
-  if (o.compile->parsed()) {
-    CompileRequest request;
-    if (auto why = parse_max_warnings(o.compile_max_warnings, request.max_warnings)) {
-      return usage_failure(*why);
-    }
-    request.line = o.line.value;
-    request.train = o.train.value;
-    request.scenario = o.scenario.value;
-    request.train_number = o.train_number.value;
-    request.out = o.compile_out.given() ? o.compile_out.value : ".";
-    request.line_file = !o.no_line_file;
-    request.warnings = !o.no_warnings;
-    request.force = o.compile_force;
-    request.report = optional_path(o.compile_report.value);
-    return run_compile_command(request);
-  }
-  if (o.exporter->parsed()) {
-    return run_export_command(o.export_out.given() ? o.export_out.value : ".", o.export_force);
-  }
-  if (o.check->parsed()) {
-    if (auto why = parse_max_warnings(o.check_max_warnings, o.check_options.max_warnings)) {
-      return usage_failure(*why);
-    }
-    o.check_request.line = o.check_line.value;
-    o.check_request.train = o.check_train.value;
-    o.check_options.json = o.check_format == "json";
-    return run_check_command(o.check_request, o.check_options);
-  }
-  if (o.inspect->parsed()) return inspect(o);
-  if (o.diff->parsed()) return diff(o);
-  if (o.render->parsed()) return render(o);
-  const fs::path folder =
-      o.build_out.given() ? fs::path(o.build_out.value) : executable_folder(argv0);
-  return run_builtin_command(folder, optional_path(o.build_report.value));
+int dispatch(CommandLine& c, const char* argv0) {
+  if (c.compile.command.parsed()) return compile(c.compile);
+  if (c.exporter.command.parsed()) return export_texts(c.exporter);
+  if (c.check.command.parsed()) return check(c.check);
+  if (c.inspect.command.parsed()) return inspect(c.inspect);
+  if (c.diff.command.parsed()) return diff(c.diff);
+  if (c.render.parsed()) return render(c.render);
+  return build(c.build, argv0);
 }
 
 }  // namespace
@@ -417,15 +421,15 @@ int run_command_line(int argc, const char* const* argv, const std::string& versi
       "tracciato: compiles route scenarios for the train-driving simulator.\n"
       "With no command it runs `build`."};
   app.set_version_flag("--version", version);
-  Options options;
-  define(app, options);
+  CommandLine command_line;
+  define(app, command_line);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? exit_clean : exit_io_or_usage;
   }
-  if (const auto refused = refusal(app, options)) return usage_failure(*refused);
-  return dispatch(options, argv[0]);
+  if (const auto refused = refusal(command_line)) return usage_failure(*refused);
+  return dispatch(command_line, argv[0]);
 }
 
 }  // namespace tracciato

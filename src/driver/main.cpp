@@ -5,8 +5,8 @@
 #include <new>
 
 #include "driver/command_line.h"
-#include "driver/commands.h"
 #include "platform/standard_streams.h"
+#include "platform/user_failure.h"
 #include "tracciato_version.h"
 
 namespace {

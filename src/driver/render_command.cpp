@@ -1,5 +1,5 @@
-#include "driver/commands.h"
-#include "driver/reading_compiled.h"
+#include "driver/render_command.h"
+#include "driver/command_failure.h"
 #include "platform/replace_file.h"
 #include "platform/usable_path.h"
 
@@ -19,13 +19,15 @@ int run_render_command(const CompiledSource& source, const RenderOptions& option
       return usage_failure(page.string() + ": is one of the compiled files the page is drawn from");
     }
   }
-  return reading_compiled([&] {
-    const CompiledScenario scenario = read_compiled(paths);
-    const RenderRequest request{source.scenario, source.train_number, options.from, options.to};
-    if (const auto why = unfit_stretch(scenario, request)) return usage_failure(*why);
-    replace_file(page, render_page(scenario, request), show_notice);
-    return static_cast<int>(exit_clean);
-  });
+  return run_telling_failures(
+      [&] {
+        const CompiledScenario scenario = read_compiled(paths);
+        const RenderRequest request{source.scenario, source.train_number, options.from, options.to};
+        if (const auto why = unfit_stretch(scenario, request)) return usage_failure(*why);
+        replace_file(page, render_page(scenario, request), show_notice);
+        return static_cast<int>(exit_clean);
+      },
+      reading_compiled());
 }
 
 }  // namespace tracciato

@@ -2,19 +2,19 @@
 
 #include <bit>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "platform/user_failure.h"
 
 namespace tracciato {
 
 // A compiled file that cannot be decoded: the file's name, the byte offset
 // where decoding failed, and why.
-class DecodeFailure : public std::runtime_error {
+class DecodeFailure : public UserFailure {
  public:
   DecodeFailure(const std::string& file, std::size_t offset, const std::string& why)
-      : std::runtime_error(file + ": byte " + std::to_string(offset) + ": " + why),
-        offset_(offset) {}
+      : UserFailure(file + ": byte " + std::to_string(offset) + ": " + why), offset_(offset) {}
   std::size_t offset() const { return offset_; }
 
  private:

@@ -1,17 +1,18 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "platform/user_failure.h"
 
 namespace tracciato {
 
 // A character of the program's own texts that the Western single-byte code
 // page (Windows-1252) cannot hold. The build refuses it rather than mangle it.
-class EncodingError : public std::runtime_error {
+class EncodingError : public UserFailure {
  public:
-  using std::runtime_error::runtime_error;
+  using UserFailure::UserFailure;
 };
 
 // Converts UTF-8 to Windows-1252, one byte per character (the C1 controls

@@ -1,18 +1,19 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
+
+#include "platform/user_failure.h"
 
 namespace tracciato {
 
 // A file the build could not read, create or write. It ends the run: the
 // driver reports "PATH: ACTION: CAUSE" on one line.
-class IoFailure : public std::runtime_error {
+class IoFailure : public UserFailure {
  public:
   // action: "cannot open", "cannot write", ...; cause: what the system said.
   IoFailure(std::filesystem::path path, const std::string& action, const std::string& cause)
-      : std::runtime_error(path.string() + ": " + action + ": " + cause),
+      : UserFailure(path.string() + ": " + action + ": " + cause),
         path_(std::move(path)),
         action_(action),
         cause_(cause) {}

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "model/decode_compiled.h"
+#include "platform/user_failure.h"
 
 namespace tracciato {
 
@@ -18,9 +18,9 @@ struct CompiledPaths {
 };
 
 // A set of files that does not make one scenario.
-class UnclearFiles : public std::runtime_error {
+class UnclearFiles : public UserFailure {
  public:
-  using std::runtime_error::runtime_error;
+  using UserFailure::UserFailure;
 };
 
 // `<NAME>_<NUMBER>.sim` and `.dat` in `folder`, and `<NAME>_linea.dat`

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <map>
 
-#include "driver/commands.h"
+#include "driver/compile_command.h"
 #include "platform/commit_journal.h"
 #include "platform/output_transaction.h"
 
@@ -230,7 +230,7 @@ TEST(OutputSafety, WithoutTheLineFileAnOlderOneIsNamed) {
 int compile_in_child(const TempFolder& folder, const std::string& step, int signal_number) {
   return testing::ended_at_step(step, signal_number, [&] {
     (void)std::freopen("/dev/null", "w", stderr);
-    CompileRequest request;
+    CompileOptions request;
     request.line = folder / "b/l.txt";
     request.train = folder / "b/t.txt";
     request.scenario = "S";

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "check/check_route.h"
+
+namespace tracciato {
+
+// tracciato check: what compiling the descriptions would record, and what
+// looks like a mistake, printed and never written anywhere.
+struct CheckOptions {
+  CheckRequest request;  // the texts, their identity, the warnings off and shown
+  bool json = false;
+  bool warnings_are_errors = false;
+};
+int run_check_command(const CheckOptions& options);
+
+}  // namespace tracciato

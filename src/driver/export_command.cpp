@@ -1,0 +1,41 @@
+#include "driver/export_command.h"
+
+#include <system_error>
+
+#include "describe/description_texts.h"
+#include "driver/builtin_build.h"
+#include "driver/command_failure.h"
+#include "driver/compile_run.h"
+#include "driver/paths_given.h"
+#include "platform/status_line.h"
+
+namespace tracciato {
+
+namespace fs = std::filesystem;
+
+int run_export_command(const ExportOptions& options) {
+  if (const auto why = not_a_folder(options.out)) return usage_failure(*why);
+  ScenarioModel model;
+  model.scenario_name = builtin_scenario_name;
+  model.train_number = builtin_train_number;
+  for (const std::string& name : {line_text_name(model), train_text_name(model)}) {
+    std::error_code error;
+    const fs::path path = options.out / name;
+    if (!options.force && fs::symlink_status(path, error).type() != fs::file_type::not_found) {
+      return usage_failure(path.string() + ": already exists; --force overwrites it");
+    }
+  }
+  const int failed = run_telling_failures([&] {
+    // Both texts or neither: they are one example.
+    OutputTransaction output({options.out}, show_notice);
+    dati_linea(model, options.out, output);
+    dati_treno(model, options.out, output);
+    output.commit();
+    return static_cast<int>(exit_clean);
+  });
+  if (failed != exit_clean) return failed;
+  show_message(written_summary({line_text_name(model), train_text_name(model)}, options.out));
+  return exit_clean;
+}
+
+}  // namespace tracciato
