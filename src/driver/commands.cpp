@@ -19,6 +19,7 @@
 #include "driver/report.h"
 #include "model/compiled_files.h"
 #include "model/error_record.h"
+#include "model/scenario_identity.h"
 #include "platform/code_page.h"
 #include "platform/diagnostic.h"
 #include "platform/io_failure.h"
@@ -79,15 +80,13 @@ constexpr std::size_t builtin_document_count = 3;
 // What the built-in build writes: its papers, its compiled files and the
 // report; it reads only texts of its own.
 OutputPlan builtin_build_plan(const fs::path& folder, const std::optional<fs::path>& report) {
-  ScenarioModel identity;
-  identity.scenario_name = builtin_scenario_name;
-  identity.train_number = builtin_train_number;
+  const ScenarioIdentity identity{builtin_scenario_name, builtin_train_number};
   OutputPlan plan;
-  plan.outputs = {{folder / notes_name(identity), "the scenario notes"},
-                  {folder / slowdown_order_name(identity), "the slowdown order"},
-                  {folder / train_card_name(identity), "the train card"}};
+  plan.outputs = {{folder / identity.notes(), "the scenario notes"},
+                  {folder / identity.slowdown_order(), "the slowdown order"},
+                  {folder / identity.train_card(), "the train card"}};
   for (const std::string& name :
-       {line_file_name(identity), scenario_file_name(identity), track_file_name(identity)}) {
+       {identity.line_file(), identity.scenario_file(), identity.track_file()}) {
     plan.outputs.push_back({folder / name, "the compiled " + name});
   }
   if (report) plan.outputs.push_back({*report, "the report"});
@@ -100,8 +99,9 @@ OutputPlan builtin_build_plan(const fs::path& folder, const std::optional<fs::pa
 OutputPlan compile_plan(const CompileRequest& request, const ScenarioModel& model) {
   OutputPlan plan;
   plan.inputs = {{request.line, "the line description"}, {request.train, "the train description"}};
+  const ScenarioIdentity identity = ScenarioIdentity::of(model);
   for (const std::string& name :
-       {line_file_name(model), scenario_file_name(model), track_file_name(model)}) {
+       {identity.line_file(), identity.scenario_file(), identity.track_file()}) {
     plan.outputs.push_back({request.out / name, "the compiled " + name});
   }
   if (request.report) plan.outputs.push_back({*request.report, "the report"});
@@ -111,7 +111,7 @@ OutputPlan compile_plan(const CompileRequest& request, const ScenarioModel& mode
 // A compile without the line file leaves an older one in place, and the
 // commands that read the files back would take it for part of this set.
 void tell_of_older_line_file(const CompileRequest& request, const ScenarioModel& model) {
-  const fs::path older = request.out / line_file_name(model);
+  const fs::path older = request.out / ScenarioIdentity::of(model).line_file();
   std::error_code error;
   if (fs::symlink_status(older, error).type() == fs::file_type::not_found) return;
   show_message("tracciato: " + older.string() +
@@ -297,7 +297,8 @@ int run_export_command(const fs::path& folder, bool force) {
   ScenarioModel model;
   model.scenario_name = builtin_scenario_name;
   model.train_number = builtin_train_number;
-  for (const std::string& name : {line_text_name(model), train_text_name(model)}) {
+  const ScenarioIdentity identity = ScenarioIdentity::of(model);
+  for (const std::string& name : {identity.line_text(), identity.train_text()}) {
     std::error_code error;
     const fs::path path = folder / name;
     if (!force && fs::symlink_status(path, error).type() != fs::file_type::not_found) {
@@ -315,7 +316,7 @@ int run_export_command(const fs::path& folder, bool force) {
   } catch (const EncodingError& failure) {
     return usage_failure(failure.what());
   }
-  show_message(summary({line_text_name(model), train_text_name(model)}, folder));
+  show_message(summary({identity.line_text(), identity.train_text()}, folder));
   return exit_clean;
 }
 

@@ -4,6 +4,7 @@
 #include "describe/builtin_scenario.h"
 #include "describe/description_texts.h"
 #include "describe/memorizza_dati.h"
+#include "model/scenario_identity.h"
 #include "platform/line_table.h"
 #include "support/temp_folder.h"
 #include "support/written_into.h"
@@ -21,7 +22,8 @@ class BuiltinReading : public ::testing::Test {
       dati_linea(model, folder.path(), out);
       dati_treno(model, folder.path(), out);
     });
-    memorizza_dati(model, {folder / line_text_name(model), folder / train_text_name(model), true});
+    memorizza_dati(model, {folder / ScenarioIdentity::of(model).line_text(),
+                          folder / ScenarioIdentity::of(model).train_text(), true});
   }
   const TrackCell& cell(std::int64_t i) const { return *model.cells->find(i); }
 
