@@ -28,12 +28,14 @@ void dati_note(const ScenarioModel& model, const std::filesystem::path& folder,
 
 void dati_rallentamenti(const ScenarioModel& model, const std::filesystem::path& folder,
                         OutputTransaction& output) {
-  write_document(folder / ScenarioIdentity::of(model).slowdown_order(), data::documents_rallentamenti, output);
+  write_document(folder / ScenarioIdentity::of(model).slowdown_order(),
+                 data::documents_rallentamenti, output);
 }
 
 void dati_scheda(const ScenarioModel& model, const std::filesystem::path& folder,
                  OutputTransaction& output) {
-  write_document(folder / ScenarioIdentity::of(model).train_card(), data::documents_scheda_treno, output);
+  write_document(folder / ScenarioIdentity::of(model).train_card(), data::documents_scheda_treno,
+                 output);
 }
 
 }  // namespace tracciato

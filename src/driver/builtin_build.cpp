@@ -22,8 +22,8 @@ struct OwnText {
 
 std::array<OwnText, 2> own_texts() {
   const ScenarioIdentity identity{builtin_scenario_name, builtin_train_number};
-  return {{{identity.line_text(), builtin_line_bytes},
-           {identity.train_text(), builtin_train_bytes}}};
+  return {
+      {{identity.line_text(), builtin_line_bytes}, {identity.train_text(), builtin_train_bytes}}};
 }
 
 bool stands(const std::filesystem::path& path) {

@@ -2,7 +2,9 @@
 
 #include "driver/commands.h"
 #include "driver/reading_compiled.h"
-#include "readback/scenario_diff.h"
+#include "readback/diff/differences.h"
+#include "readback/inspect/inspect_json.h"
+#include "readback/inspect/inspect_text.h"
 
 namespace tracciato {
 

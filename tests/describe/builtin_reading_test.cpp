@@ -23,7 +23,7 @@ class BuiltinReading : public ::testing::Test {
       dati_treno(model, folder.path(), out);
     });
     memorizza_dati(model, {folder / ScenarioIdentity::of(model).line_text(),
-                          folder / ScenarioIdentity::of(model).train_text(), true});
+                           folder / ScenarioIdentity::of(model).train_text(), true});
   }
   const TrackCell& cell(std::int64_t i) const { return *model.cells->find(i); }
 

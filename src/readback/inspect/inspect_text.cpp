@@ -1,12 +1,14 @@
+#include "readback/inspect/inspect_text.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
 
 #include "model/chainage.h"
+#include "model/scenario_view.h"
 #include "platform/clock_text.h"
 #include "platform/code_page.h"
 #include "platform/terminal_text.h"
-#include "readback/scenario_report.h"
 
 namespace tracciato {
 namespace {
@@ -218,13 +220,6 @@ class TextReport {
 };
 
 }  // namespace
-
-bool is_inspect_view(const std::string& what) {
-  static constexpr std::array<std::string_view, 9> views = {"summary",   "stations", "signals",
-                                                            "slowdowns", "boards",   "profiles",
-                                                            "cells",     "slots",    "plan"};
-  return std::find(views.begin(), views.end(), what) != views.end();
-}
 
 std::string inspect_text(const CompiledScenario& scenario, const InspectRequest& request) {
   return TextReport(scenario, request).text();

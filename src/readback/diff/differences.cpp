@@ -1,7 +1,7 @@
 // The comparison in order; the route, the stretch features and profiles, the
 // geometry and the raw fields that no message tells; and the two reports.
 
-#include "readback/scenario_diff.h"
+#include "readback/diff/differences.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +11,8 @@
 
 #include "platform/json.h"
 #include "platform/terminal_text.h"
-#include "readback/diff_comparison.h"
-#include "readback/diff_words.h"
+#include "readback/diff/comparison.h"
+#include "readback/diff/words.h"
 
 namespace tracciato {
 namespace diff {

@@ -1,4 +1,5 @@
-#include "readback/scenario_report.h"
+#include "readback/inspect/inspect_json.h"
+#include "readback/inspect/inspect_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,14 @@
+#include "readback/inspect/inspect_json.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 
 #include "model/chainage.h"
+#include "model/scenario_view.h"
 #include "platform/code_page.h"
 #include "platform/json.h"
-#include "readback/scenario_report.h"
 
 namespace tracciato {
 namespace {

@@ -1,13 +1,13 @@
 // The point features of two versions compared: stations, signals,
 // slowdowns, speed-indicator boards and signboards.
 
-#include "readback/diff_comparison.h"
+#include "readback/diff/comparison.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "platform/clock_text.h"
-#include "readback/diff_words.h"
+#include "readback/diff/words.h"
 
 namespace tracciato::diff {
 namespace {
