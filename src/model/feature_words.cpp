@@ -2,8 +2,12 @@
 
 namespace tracciato {
 
-std::string FeatureWords::at(std::int64_t metres) const {
-  return std::to_string(metres) + " m (km " + km_.at(metres) + ")";
+std::string metres(std::int64_t m) {
+  return std::to_string(m) + " m";
+}
+
+std::string FeatureWords::at(std::int64_t m) const {
+  return metres(m) + " (km " + km_.at(m) + ")";
 }
 
 std::string FeatureWords::cell_at(std::int64_t cell) const {

@@ -18,7 +18,7 @@ class FeatureWords {
   explicit FeatureWords(const Chainage& km) : km_(km) {}
 
   // "1600 m (km 1+600)"
-  std::string at(std::int64_t metres) const;
+  std::string at(std::int64_t m) const;
   // "cell 33, 1600 m (km 1+600)": a point feature's cell, where it stands.
   std::string cell_at(std::int64_t cell) const;
   // "60 km/h from cell 33, … to cell 41, …; warning in cell 20, …", or
@@ -28,6 +28,9 @@ class FeatureWords {
  private:
   const Chainage& km_;
 };
+
+// "1600 m"
+std::string metres(std::int64_t m);
 
 // "1: 4/5/0": one side of a signal, its kind and its three aspects.
 std::string signal_side(int side, int first, int second, int third);
