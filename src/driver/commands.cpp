@@ -17,7 +17,6 @@
 #include "driver/identity.h"
 #include "driver/output_plan.h"
 #include "driver/report.h"
-#include "model/compiled_files.h"
 #include "model/error_record.h"
 #include "model/scenario_identity.h"
 #include "platform/code_page.h"

@@ -246,8 +246,9 @@ void Comparison::signboard(const SignboardView* x, const SignboardView* y) {
   if (x->cell != y->cell) say("signboard", at, "signboard moved " + moved(x->cell, y->cell));
   const std::string from = text_of(a_, *x);
   const std::string to = text_of(b_, *y);
-  if (from != to)
+  if (from != to) {
     say("signboard", at, here + "text " + change(quoted_slot_text(from), quoted_slot_text(to)));
+  }
   if (x->slot != y->slot) {
     say("signboard", at, here + "text slot " + change(x->slot, y->slot));
   }
