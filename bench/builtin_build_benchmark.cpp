@@ -12,8 +12,9 @@
 #include "describe/description_texts.h"
 #include "driver/builtin_build.h"
 #include "long_route.h"
+#include "model/scenario_identity.h"
 #include "readback/compiled_set.h"
-#include "readback/scenario_report.h"
+#include "readback/inspect/inspect_text.h"
 #include "render/render_page.h"
 
 namespace {
@@ -101,8 +102,8 @@ void BM_CheckBuiltin(benchmark::State& state) {
   const fs::path folder = scratch_folder();
   const tracciato::ScenarioModel model = builtin_texts_in(folder);
   tracciato::CheckRequest request;
-  request.line = folder / tracciato::line_text_name(model);
-  request.train = folder / tracciato::train_text_name(model);
+  request.line = folder / tracciato::ScenarioIdentity::of(model).line_text();
+  request.train = folder / tracciato::ScenarioIdentity::of(model).train_text();
   for (auto _ : state) benchmark::DoNotOptimize(tracciato::check_route_findings(request));
   fs::remove_all(folder);
 }
@@ -119,7 +120,7 @@ void BM_CheckTwentyFaults(benchmark::State& state) {
              ", 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n";
   }
   tracciato::CheckRequest request;
-  request.line = folder / tracciato::line_text_name(model);
+  request.line = folder / tracciato::ScenarioIdentity::of(model).line_text();
   request.train = folder / "faults.txt";
   std::ofstream(request.train, std::ios::binary) << train;
   for (auto _ : state) benchmark::DoNotOptimize(tracciato::check_route_findings(request));
@@ -156,7 +157,7 @@ void BM_ReadCompiled(benchmark::State& state) {
   const fs::path folder = scratch_folder();
   tracciato::ScenarioModel model;
   build_into(model, folder);
-  const auto paths = tracciato::paths_in(folder, model.scenario_name, model.train_number);
+  const auto paths = tracciato::paths_in(folder, tracciato::ScenarioIdentity::of(model));
   for (auto _ : state) benchmark::DoNotOptimize(tracciato::read_compiled(paths));
   fs::remove_all(folder);
 }
@@ -166,8 +167,8 @@ void BM_InspectText(benchmark::State& state) {
   const fs::path folder = scratch_folder();
   tracciato::ScenarioModel model;
   build_into(model, folder);
-  const tracciato::CompiledScenario scenario = tracciato::read_compiled(
-      tracciato::paths_in(folder, model.scenario_name, model.train_number));
+  const tracciato::CompiledScenario scenario =
+      tracciato::read_compiled(tracciato::paths_in(folder, tracciato::ScenarioIdentity::of(model)));
   for (auto _ : state) benchmark::DoNotOptimize(tracciato::inspect_text(scenario, {}));
   fs::remove_all(folder);
 }
@@ -177,8 +178,8 @@ void BM_RenderPage(benchmark::State& state) {
   const fs::path folder = scratch_folder();
   tracciato::ScenarioModel model;
   build_into(model, folder);
-  const tracciato::CompiledScenario scenario = tracciato::read_compiled(
-      tracciato::paths_in(folder, model.scenario_name, model.train_number));
+  const tracciato::CompiledScenario scenario =
+      tracciato::read_compiled(tracciato::paths_in(folder, tracciato::ScenarioIdentity::of(model)));
   const tracciato::RenderRequest request{model.scenario_name, model.train_number, {}, {}};
   for (auto _ : state) benchmark::DoNotOptimize(tracciato::render_page(scenario, request));
   fs::remove_all(folder);

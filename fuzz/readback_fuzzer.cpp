@@ -22,8 +22,9 @@
 #include "fuzz_input.h"
 #include "model/byte_reader.h"
 #include "model/compiled_files.h"
-#include "readback/scenario_diff.h"
-#include "readback/scenario_report.h"
+#include "readback/diff/differences.h"
+#include "readback/inspect/inspect_json.h"
+#include "readback/inspect/inspect_text.h"
 
 namespace {
 

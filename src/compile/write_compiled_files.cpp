@@ -1,19 +1,21 @@
 #include "compile/write_compiled_files.h"
 
 #include "model/compiled_files.h"
+#include "model/scenario_identity.h"
 
 namespace tracciato {
 std::vector<CompiledFile> compiled_files(const ScenarioModel& model) {
+  const ScenarioIdentity identity = ScenarioIdentity::of(model);
   std::vector<CompiledFile> files;
   if (model.write_line_file && model.plan) {
     files.push_back(
-        {line_file_name(model), [&model](ByteSink& out) { write_line_file(*model.plan, out); }});
+        {identity.line_file(), [&model](ByteSink& out) { write_line_file(*model.plan, out); }});
   }
-  files.push_back({scenario_file_name(model),
+  files.push_back({identity.scenario_file(),
                    [&model](ByteSink& out) { write_scenario_file(model.slots, out); }});
   if (model.cells) {
     files.push_back(
-        {track_file_name(model), [&model](ByteSink& out) { write_track_file(*model.cells, out); }});
+        {identity.track_file(), [&model](ByteSink& out) { write_track_file(*model.cells, out); }});
   }
   return files;
 }

@@ -1,17 +1,10 @@
 #include "describe/description_texts.h"
 
 #include "describe/builtin_scenario.h"
+#include "model/scenario_identity.h"
 #include "platform/line_table.h"
 
 namespace tracciato {
-
-std::string line_text_name(const ScenarioModel& model) {
-  return model.scenario_name + "_linea.txt";
-}
-
-std::string train_text_name(const ScenarioModel& model) {
-  return model.scenario_name + "_" + model.train_number + "-.txt";
-}
 
 std::string builtin_line_bytes() {
   return line_table_bytes(LineTable::from_text(builtin_line_text()));
@@ -23,12 +16,12 @@ std::string builtin_train_bytes() {
 
 void dati_linea(const ScenarioModel& model, const std::filesystem::path& folder,
                 OutputTransaction& output) {
-  output.stage(folder / line_text_name(model)).write(builtin_line_bytes());
+  output.stage(folder / ScenarioIdentity::of(model).line_text()).write(builtin_line_bytes());
 }
 
 void dati_treno(const ScenarioModel& model, const std::filesystem::path& folder,
                 OutputTransaction& output) {
-  output.stage(folder / train_text_name(model)).write(builtin_train_bytes());
+  output.stage(folder / ScenarioIdentity::of(model).train_text()).write(builtin_train_bytes());
 }
 
 }  // namespace tracciato

@@ -8,10 +8,6 @@
 
 namespace tracciato {
 
-// <scenario>_linea.txt and <scenario>_<train>-.txt (a hyphen before .txt).
-std::string line_text_name(const ScenarioModel& model);
-std::string train_text_name(const ScenarioModel& model);
-
 // The bytes the two writers below put in their files.
 std::string builtin_line_bytes();
 std::string builtin_train_bytes();

@@ -5,7 +5,7 @@
 #include "driver/command_failure.h"
 #include "driver/compile_run.h"
 #include "driver/paths_given.h"
-#include "model/compiled_files.h"
+#include "model/scenario_identity.h"
 
 namespace tracciato {
 namespace {
@@ -15,15 +15,13 @@ constexpr std::size_t builtin_document_count = 3;
 // What the built-in build writes: its papers, its compiled files and the
 // report; it reads only texts of its own.
 OutputPlan builtin_build_plan(const BuildOptions& options) {
-  ScenarioModel identity;
-  identity.scenario_name = builtin_scenario_name;
-  identity.train_number = builtin_train_number;
+  const ScenarioIdentity identity{builtin_scenario_name, builtin_train_number};
   OutputPlan plan;
-  plan.outputs = {{options.out / notes_name(identity), "the scenario notes"},
-                  {options.out / slowdown_order_name(identity), "the slowdown order"},
-                  {options.out / train_card_name(identity), "the train card"}};
+  plan.outputs = {{options.out / identity.notes(), "the scenario notes"},
+                  {options.out / identity.slowdown_order(), "the slowdown order"},
+                  {options.out / identity.train_card(), "the train card"}};
   for (const std::string& name :
-       {line_file_name(identity), scenario_file_name(identity), track_file_name(identity)}) {
+       {identity.line_file(), identity.scenario_file(), identity.track_file()}) {
     plan.outputs.push_back({options.out / name, "the compiled " + name});
   }
   if (options.report) plan.outputs.push_back({*options.report, "the report"});

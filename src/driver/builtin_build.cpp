@@ -7,6 +7,7 @@
 #include "compile/memorizza_percorso.h"
 #include "describe/description_texts.h"
 #include "documents/driver_documents.h"
+#include "model/scenario_identity.h"
 #include "platform/replace_file.h"
 #include "platform/usable_path.h"
 
@@ -20,11 +21,9 @@ struct OwnText {
 };
 
 std::array<OwnText, 2> own_texts() {
-  ScenarioModel identity;
-  identity.scenario_name = builtin_scenario_name;
-  identity.train_number = builtin_train_number;
-  return {{{line_text_name(identity), builtin_line_bytes},
-           {train_text_name(identity), builtin_train_bytes}}};
+  const ScenarioIdentity identity{builtin_scenario_name, builtin_train_number};
+  return {
+      {{identity.line_text(), builtin_line_bytes}, {identity.train_text(), builtin_train_bytes}}};
 }
 
 bool stands(const std::filesystem::path& path) {
@@ -64,9 +63,10 @@ std::vector<std::string> run_builtin_build(ScenarioModel& model,
                                            OutputTransaction& output) {
   model.scenario_name = builtin_scenario_name;
   model.train_number = builtin_train_number;
+  const ScenarioIdentity identity = ScenarioIdentity::of(model);
   const DescriptionSources texts{
-      .line_text = output.scratch(folder / line_text_name(model), builtin_line_bytes()),
-      .train_text = output.scratch(folder / train_text_name(model), builtin_train_bytes()),
+      .line_text = output.scratch(folder / identity.line_text(), builtin_line_bytes()),
+      .train_text = output.scratch(folder / identity.train_text(), builtin_train_bytes()),
       .delete_after_reading = true};
   dati_note(model, folder, output);
   dati_rallentamenti(model, folder, output);

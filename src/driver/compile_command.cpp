@@ -12,7 +12,7 @@
 #include "driver/compile_run.h"
 #include "driver/identity.h"
 #include "driver/paths_given.h"
-#include "model/compiled_files.h"
+#include "model/scenario_identity.h"
 #include "platform/status_line.h"
 #include "platform/usable_path.h"
 
@@ -27,8 +27,9 @@ namespace fs = std::filesystem;
 OutputPlan compile_plan(const CompileOptions& options, const ScenarioModel& model) {
   OutputPlan plan;
   plan.inputs = {{options.line, "the line description"}, {options.train, "the train description"}};
+  const ScenarioIdentity identity = ScenarioIdentity::of(model);
   for (const std::string& name :
-       {line_file_name(model), scenario_file_name(model), track_file_name(model)}) {
+       {identity.line_file(), identity.scenario_file(), identity.track_file()}) {
     plan.outputs.push_back({options.out / name, "the compiled " + name});
   }
   if (options.report) plan.outputs.push_back({*options.report, "the report"});
@@ -52,7 +53,7 @@ std::optional<std::string> unfit_request(const CompileOptions& options) {
 // A compile without the line file leaves an older one in place, and the
 // commands that read the files back would take it for part of this set.
 void tell_of_older_line_file(const CompileOptions& options, const ScenarioModel& model) {
-  const fs::path older = options.out / line_file_name(model);
+  const fs::path older = options.out / ScenarioIdentity::of(model).line_file();
   std::error_code error;
   if (fs::symlink_status(older, error).type() == fs::file_type::not_found) return;
   show_message("tracciato: " + older.string() +

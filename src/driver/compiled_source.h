@@ -20,7 +20,7 @@ struct CompiledSource {
 
 // The compiled scenario a command names.
 inline CompiledPaths paths_of_source(const CompiledSource& source) {
-  return source.files.empty() ? paths_in(source.folder, source.scenario, source.train_number)
+  return source.files.empty() ? paths_in(source.folder, {source.scenario, source.train_number})
                               : paths_of(source.files);
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "readback/scenario_diff.h"
+#include "readback/diff/differences.h"
 
 namespace tracciato {
 

@@ -7,6 +7,7 @@
 #include "driver/command_failure.h"
 #include "driver/compile_run.h"
 #include "driver/paths_given.h"
+#include "model/scenario_identity.h"
 #include "platform/status_line.h"
 
 namespace tracciato {
@@ -18,7 +19,8 @@ int run_export_command(const ExportOptions& options) {
   ScenarioModel model;
   model.scenario_name = builtin_scenario_name;
   model.train_number = builtin_train_number;
-  for (const std::string& name : {line_text_name(model), train_text_name(model)}) {
+  const ScenarioIdentity identity = ScenarioIdentity::of(model);
+  for (const std::string& name : {identity.line_text(), identity.train_text()}) {
     std::error_code error;
     const fs::path path = options.out / name;
     if (!options.force && fs::symlink_status(path, error).type() != fs::file_type::not_found) {
@@ -34,7 +36,7 @@ int run_export_command(const ExportOptions& options) {
     return static_cast<int>(exit_clean);
   });
   if (failed != exit_clean) return failed;
-  show_message(written_summary({line_text_name(model), train_text_name(model)}, options.out));
+  show_message(written_summary({identity.line_text(), identity.train_text()}, options.out));
   return exit_clean;
 }
 

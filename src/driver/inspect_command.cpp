@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "readback/inspect/inspect_json.h"
+#include "readback/inspect/inspect_text.h"
+
 namespace tracciato {
 
 int run_inspect_command(const CompiledSource& source, const InspectOptions& options) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "driver/compiled_source.h"
-#include "readback/scenario_report.h"
+#include "readback/inspect/inspect_request.h"
 
 namespace tracciato {
 

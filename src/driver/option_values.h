@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "readback/scenario_report.h"
+#include "readback/inspect/inspect_request.h"
 
 namespace tracciato {
 

@@ -1,5 +1,6 @@
 #include "driver/render_command.h"
 #include "driver/command_failure.h"
+#include "model/scenario_identity.h"
 #include "platform/replace_file.h"
 #include "platform/usable_path.h"
 
@@ -7,7 +8,7 @@ namespace tracciato {
 
 int run_render_command(const CompiledSource& source, const RenderOptions& options) {
   const std::filesystem::path page = options.output.value_or(
-      source.folder / (source.scenario + "_" + source.train_number + ".html"));
+      source.folder / ScenarioIdentity{source.scenario, source.train_number}.page());
   // A page that cannot be written is refused before the files are read, and
   // a page never takes the place of a file it is drawn from.
   if (const auto why = unfit_output(page)) return usage_failure(page.string() + ": " + *why);

@@ -111,14 +111,4 @@ std::string track_file_image(const CellArray& cells) {
   return std::move(image.bytes());
 }
 
-std::string line_file_name(const ScenarioModel& model) {
-  return model.scenario_name + "_linea.dat";
-}
-std::string scenario_file_name(const ScenarioModel& model) {
-  return model.scenario_name + "_" + model.train_number + ".sim";
-}
-std::string track_file_name(const ScenarioModel& model) {
-  return model.scenario_name + "_" + model.train_number + ".dat";
-}
-
 }  // namespace tracciato

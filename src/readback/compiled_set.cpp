@@ -14,9 +14,9 @@ enum class Role { line, scenario, track, unknown };
 
 Role role_by_name(const fs::path& file) {
   const std::string name = file.filename().string();
-  if (name.ends_with("_linea.dat")) return Role::line;
-  if (name.ends_with(".sim")) return Role::scenario;
-  if (name.ends_with(".dat")) return Role::track;
+  if (name.ends_with(line_file_ending)) return Role::line;
+  if (name.ends_with(scenario_file_ending)) return Role::scenario;
+  if (name.ends_with(track_file_ending)) return Role::track;
   return Role::unknown;
 }
 
@@ -63,11 +63,11 @@ TrackPlan read_line_file(const fs::path& path, std::int64_t route_length) {
 
 }  // namespace
 
-CompiledPaths paths_in(const fs::path& folder, const std::string& name, const std::string& number) {
+CompiledPaths paths_in(const fs::path& folder, const ScenarioIdentity& identity) {
   CompiledPaths paths;
-  paths.scenario = folder / (name + "_" + number + ".sim");
-  paths.track = folder / (name + "_" + number + ".dat");
-  const fs::path line = folder / (name + "_linea.dat");
+  paths.scenario = folder / identity.scenario_file();
+  paths.track = folder / identity.track_file();
+  const fs::path line = folder / identity.line_file();
   std::error_code error;
   if (fs::exists(line, error)) paths.line = line;
   return paths;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/decode_compiled.h"
+#include "model/scenario_identity.h"
 #include "platform/user_failure.h"
 
 namespace tracciato {
@@ -23,10 +24,9 @@ class UnclearFiles : public UserFailure {
   using UserFailure::UserFailure;
 };
 
-// `<NAME>_<NUMBER>.sim` and `.dat` in `folder`, and `<NAME>_linea.dat`
-// when it stands there.
-CompiledPaths paths_in(const std::filesystem::path& folder, const std::string& name,
-                       const std::string& number);
+// The scenario and track files of `identity` in `folder`, and its line
+// file when it stands there.
+CompiledPaths paths_in(const std::filesystem::path& folder, const ScenarioIdentity& identity);
 // Two or three files, each told apart by its name (`_linea.dat`, `.sim`,
 // `.dat`) or, failing that, by its bytes: 87 slot records make a scenario
 // file, whole 15-byte cells a track file. Throws UnclearFiles, or

@@ -2,21 +2,16 @@
 
 #include <string>
 
-#include "model/chainage.h"
+#include "model/feature_words.h"
 #include "model/scenario_view.h"
 
 namespace tracciato {
 
 // The hover text of each drawn feature: its decoded record, with the cell,
-// the route metres and the kilometre reading.
-class FeatureRecords {
+// the route metres and the kilometre reading, in the words inspect uses.
+class FeatureRecords : public FeatureWords {
  public:
-  explicit FeatureRecords(const Chainage& km) : km_(km) {}
-
-  // "1600 m (km 1+600)"
-  std::string at(std::int64_t metres) const;
-  // "cell 33, 1600 m (km 1+600)"
-  std::string cell_at(std::int64_t cell) const;
+  using FeatureWords::FeatureWords;
 
   std::string station(const StationView& s) const;
   std::string signal(const SignalView& g) const;
@@ -24,9 +19,6 @@ class FeatureRecords {
   std::string speed_board(const SpeedBoardView& b) const;
   std::string signboard(const SignboardView& b) const;
   std::string abbattimento(std::int64_t cell, const TrackCell& c) const;
-
- private:
-  const Chainage& km_;
 };
 
 }  // namespace tracciato

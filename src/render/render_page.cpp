@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "model/chainage.h"
+#include "model/feature_counts.h"
 #include "model/scenario_view.h"
 #include "render/feature_records.h"
 #include "render/plan_geometry.h"
@@ -20,11 +21,7 @@ namespace {
 
 std::string summary(const ScenarioView& v, const Stretch& stretch, const FeatureRecords& r) {
   return "Route length " + std::to_string(v.route_length) + " m; drawn from " + r.at(stretch.from) +
-         " to " + r.at(stretch.to) + ". " + std::to_string(v.stations.size()) + " stations, " +
-         std::to_string(v.signals.size()) + " signals, " + std::to_string(v.slowdowns.size()) +
-         " slowdowns, " + std::to_string(v.speed_boards.size()) + " speed-indicator boards, " +
-         std::to_string(v.signboards.size()) + " signboards, " +
-         std::to_string(v.abbattimento_cells.size()) + " abbattimento points on the route.";
+         " to " + r.at(stretch.to) + ". " + counts_text(counts_of(v)) + " on the route.";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "describe/builtin_scenario.h"
 #include "describe/description_texts.h"
 #include "describe/memorizza_dati.h"
+#include "model/scenario_identity.h"
 #include "platform/line_table.h"
 #include "support/builtin_station_names.h"
 #include "support/temp_folder.h"
@@ -24,8 +25,8 @@ class BuiltinReading : public ::testing::Test {
       dati_linea(model, folder.path(), out);
       dati_treno(model, folder.path(), out);
     });
-    memorizza_dati(model, {.line_text = folder / line_text_name(model),
-                           .train_text = folder / train_text_name(model),
+    memorizza_dati(model, {.line_text = folder / ScenarioIdentity::of(model).line_text(),
+                           .train_text = folder / ScenarioIdentity::of(model).train_text(),
                            .delete_after_reading = true});
   }
   const TrackCell& cell(std::int64_t i) const { return *model.cells->find(i); }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "documents/document_fixture.h"
+#include "model/scenario_identity.h"
 #include "support/written_into.h"
 
 namespace tracciato {
@@ -166,7 +167,7 @@ TEST_F(ScenarioNotes, StationHeadingsGiveTheProgressivesOfTheTrainCard) {
 TEST_F(ScenarioNotes, ThrowIoFailureWhenAFolderTakesTheirName) {
   TempFolder folder;
   const ScenarioModel model = builtin_identity();
-  std::filesystem::create_directory(folder / notes_name(model));
+  std::filesystem::create_directory(folder / ScenarioIdentity::of(model).notes());
   EXPECT_THROW(
       testing::written_into(folder.path(),
                             [&](OutputTransaction& out) { dati_note(model, folder.path(), out); }),

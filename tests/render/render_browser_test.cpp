@@ -39,7 +39,7 @@ TEST(RenderBrowser, ThePageDrawsAndItsScriptFinishes) {
   testing::written_into(folder.path(), [&](OutputTransaction& out) {
     return run_builtin_build(model, folder.path(), out);
   });
-  const CompiledScenario s = read_compiled(paths_in(folder.path(), "Lindra_Kestova", "31407"));
+  const CompiledScenario s = read_compiled(paths_in(folder.path(), {"Lindra_Kestova", "31407"}));
   const std::filesystem::path page = folder / "route.html";
   replace_file(page, render_page(s, {"Lindra_Kestova", "31407", {}, {}}));
   const std::string url = "file://" + page.string();

@@ -61,7 +61,7 @@ TEST(RenderPage, TheBuiltInRouteDrawsEveryFeatureOfItsFiles) {
   testing::written_into(folder.path(), [&](OutputTransaction& out) {
     return run_builtin_build(model, folder.path(), out);
   });
-  const CompiledScenario s = read_compiled(paths_in(folder.path(), "Lindra_Kestova", "31407"));
+  const CompiledScenario s = read_compiled(paths_in(folder.path(), {"Lindra_Kestova", "31407"}));
   const std::string page = render_page(s, {"Lindra_Kestova", "31407", {}, {}});
   EXPECT_LE(page.size(), 1500000U);
   // Self-contained: nothing names a place to fetch from but the SVG namespace.

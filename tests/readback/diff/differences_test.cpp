@@ -1,4 +1,4 @@
-#include "readback/scenario_diff.h"
+#include "readback/diff/differences.h"
 #include "support/compile_in_memory.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "readback/diff_words.h"
+#include "readback/diff/words.h"
 
 #include "model/scenario_view.h"
 #include "platform/code_page.h"
@@ -13,20 +13,16 @@ std::string change(std::int64_t from, std::int64_t to) {
   return std::to_string(from) + " → " + std::to_string(to);
 }
 
-std::string metres(std::int64_t m) {
-  return std::to_string(m) + " m";
-}
-
-std::string cell_at(std::int64_t cell, std::int64_t m) {
+std::string cell_with_metres(std::int64_t cell, std::int64_t m) {
   return "cell " + std::to_string(cell) + " (" + metres(m) + ")";
 }
 
-std::string point_cell(std::int64_t cell) {
-  return cell_at(cell, point_metres(cell));
+std::string point_cell_text(std::int64_t cell) {
+  return cell_with_metres(cell, point_metres(cell));
 }
 
-std::string point_cell(const std::optional<std::int64_t>& cell) {
-  return cell ? point_cell(*cell) : "none";
+std::string point_cell_text(const std::optional<std::int64_t>& cell) {
+  return cell ? point_cell_text(*cell) : "none";
 }
 
 std::string moved(std::int64_t from, std::int64_t to) {
@@ -34,7 +30,7 @@ std::string moved(std::int64_t from, std::int64_t to) {
          change(metres(point_metres(from)), metres(point_metres(to))) + ")";
 }
 
-std::string quoted(const std::string& code_page_text) {
+std::string quoted_slot_text(const std::string& code_page_text) {
   return "\"" + from_code_page(code_page_text) + "\"";
 }
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "readback/diff_ledger.h"
-#include "readback/feature_matching.h"
-#include "readback/scenario_diff.h"
+#include "readback/diff/differences.h"
+#include "readback/diff/feature_matching.h"
+#include "readback/diff/field_ledger.h"
 
 namespace tracciato::diff {
 
@@ -31,7 +31,7 @@ class Comparison {
     out_.push_back({std::string(what), at, std::move(message)});
   }
 
-  // The point features, paired one with one (diff_point_features.cpp).
+  // The point features, paired one with one (point_features.cpp).
   template <class Item, class Compare, class Claim>
   void settle(const std::vector<Match>& matches, const std::vector<Item>& xs,
               const std::vector<Item>& ys, Compare compare, Claim claim);
@@ -50,7 +50,7 @@ class Comparison {
   void signboard(const SignboardView* x, const SignboardView* y);
 
   // The route, what is compared cell by cell, the geometry and the raw
-  // fields left over (scenario_diff.cpp).
+  // fields left over (differences.cpp).
   void route();
   void points_added_or_removed(std::string_view what, const std::string& noun, const CellSplit& s);
   void abbattimento();

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "model/decode_compiled.h"
-#include "model/scenario_view.h"
 
 namespace tracciato {
 
@@ -26,15 +25,5 @@ struct InspectRequest {
 
 // The views `what` may name.
 bool is_inspect_view(const std::string& what);
-
-// For a person: the summary, stations, signals, slowdowns, boards, profiles
-// and geometry, positions as route metres and kilometre readings. Control
-// characters of names and texts are shown as U+FFFD (terminal_text).
-std::string inspect_text(const CompiledScenario& scenario, const InspectRequest& request);
-
-// For programs: the same content, and the raw records with their field
-// names (cells, slots, the plan's two columns, null for an empty element);
-// encoding the raw records gives back the files' bytes.
-std::string inspect_json(const CompiledScenario& scenario, const InspectRequest& request);
 
 }  // namespace tracciato

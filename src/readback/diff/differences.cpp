@@ -1,7 +1,7 @@
 // The comparison in order; the route, the stretch features and profiles, the
 // geometry and the raw fields that no message tells; and the two reports.
 
-#include "readback/scenario_diff.h"
+#include "readback/diff/differences.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +11,8 @@
 
 #include "platform/json.h"
 #include "platform/terminal_text.h"
-#include "readback/diff_comparison.h"
-#include "readback/diff_words.h"
+#include "readback/diff/comparison.h"
+#include "readback/diff/words.h"
 
 namespace tracciato {
 namespace diff {
@@ -118,7 +118,8 @@ void Comparison::abbattimento() {
     const std::string to = value(b_.at(c));
     if (from != to) {
       say("abbattimento", profile_metres(c),
-          "abbattimento point at " + cell_at(c, profile_metres(c)) + ": value " + change(from, to));
+          "abbattimento point at " + cell_with_metres(c, profile_metres(c)) + ": value " +
+              change(from, to));
     }
     claim_abbattimento(a_, c, from != to);
     claim_abbattimento(b_, c, from != to);
@@ -222,7 +223,7 @@ void Comparison::slots() {
       }
       const bool text = f == sf::name;
       changes += (changes.empty() ? "" : ", ") + std::string(slot_fields[f].name) + " " +
-                 change(text ? quoted(from) : from, text ? quoted(to) : to) +
+                 change(text ? quoted_slot_text(from) : from, text ? quoted_slot_text(to) : to) +
                  meaning(static_cast<int>(n), f);
     }
     if (!changes.empty()) say("slot", std::nullopt, "slot " + std::to_string(n) + ": " + changes);

@@ -1,4 +1,5 @@
-#include "readback/scenario_report.h"
+#include "readback/inspect/inspect_json.h"
+#include "readback/inspect/inspect_text.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST(InspectReport, TheRawRecordsOfTheJsonEncodeToTheCompiledBytes) {
   testing::written_into(folder.path(), [&](OutputTransaction& out) {
     return run_builtin_build(model, folder.path(), out);
   });
-  expect_round_trip(read_compiled(paths_in(folder.path(), "Lindra_Kestova", "31407")));
+  expect_round_trip(read_compiled(paths_in(folder.path(), {"Lindra_Kestova", "31407"})));
   expect_round_trip(compiled(
       "[generale]\nlunghezza percorso, 3000\n[curve]\ncurvas6, 100, 300\npendenza, 500, -4\n"
       "cartello_indicatore, 900, (A\x81)(\xC0\x9D)\n[fine]\n",

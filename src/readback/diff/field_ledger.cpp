@@ -1,4 +1,4 @@
-#include "readback/diff_ledger.h"
+#include "readback/diff/field_ledger.h"
 
 namespace tracciato::diff {
 namespace {

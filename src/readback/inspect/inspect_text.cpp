@@ -1,12 +1,16 @@
+#include "readback/inspect/inspect_text.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
 
 #include "model/chainage.h"
+#include "model/feature_counts.h"
+#include "model/feature_words.h"
+#include "model/scenario_view.h"
 #include "platform/clock_text.h"
 #include "platform/code_page.h"
 #include "platform/terminal_text.h"
-#include "readback/scenario_report.h"
 
 namespace tracciato {
 namespace {
@@ -20,7 +24,7 @@ std::string decimal(double v, int digits) {
 class TextReport {
  public:
   TextReport(const CompiledScenario& s, const InspectRequest& r)
-      : s_(s), r_(r), v_(view_of(s)), km_(s.slots) {}
+      : s_(s), r_(r), v_(view_of(s)), km_(s.slots), words_(km_) {}
 
   std::string text() {
     const bool all = r_.what.empty();
@@ -37,13 +41,8 @@ class TextReport {
   }
 
  private:
-  // "1600 m (km 1+600)"
-  std::string at(std::int64_t metres) const {
-    return std::to_string(metres) + " m (km " + km_.at(metres) + ")";
-  }
-  std::string cell_at(std::int64_t cell) const {
-    return "cell " + std::to_string(cell) + ", " + at(point_metres(cell));
-  }
+  std::string at(std::int64_t metres) const { return words_.at(metres); }
+  std::string cell_at(std::int64_t cell) const { return words_.cell_at(cell); }
   void heading(const std::string& title) {
     if (!out_.empty()) out_ += "\n";
     out_ += title + "\n";
@@ -81,11 +80,7 @@ class TextReport {
          std::to_string(q.area_start) + " %, sand " + std::to_string(train.num_a) + ", clock " +
          std::to_string(train.num_c) + " " + std::to_string(train.num_d) + " " +
          std::to_string(train.num_e));
-    line(std::to_string(v_.stations.size()) + " stations, " + std::to_string(v_.signals.size()) +
-         " signals, " + std::to_string(v_.slowdowns.size()) + " slowdowns, " +
-         std::to_string(v_.speed_boards.size()) + " speed-indicator boards, " +
-         std::to_string(v_.signboards.size()) + " signboards, " +
-         std::to_string(v_.abbattimento_cells.size()) + " abbattimento points");
+    line(counts_text(counts_of(v_)));
     for (const auto& [cell, kind] : v_.unknown_cells) {
       line("cell " + std::to_string(cell) + " holds kind " + std::to_string(kind) +
            ", which no record lays");
@@ -106,29 +101,22 @@ class TextReport {
   void signals() {
     heading("Signals");
     for (const SignalView& g : v_.signals) {
-      std::string boards;
-      for (const std::int64_t b : g.board_cells) boards += " " + std::to_string(b);
-      line(cell_at(g.cell) + "  left " + std::to_string(g.sx) + ": " + std::to_string(g.s1) + "/" +
-           std::to_string(g.s2) + "/" + std::to_string(g.s3) + "  right " + std::to_string(g.dx) +
-           ": " + std::to_string(g.d1) + "/" + std::to_string(g.d2) + "/" + std::to_string(g.d3) +
-           "  rapp " + std::to_string(g.rapp) + "  timer " + std::to_string(g.timer) +
-           "  boards in cells" + (boards.empty() ? " none" : boards));
+      line(cell_at(g.cell) + "  left " + signal_side(g.sx, g.s1, g.s2, g.s3) + "  right " +
+           signal_side(g.dx, g.d1, g.d2, g.d3) + "  rapp " + std::to_string(g.rapp) + "  timer " +
+           std::to_string(g.timer) + "  boards in cells" + spaced_cells(g.board_cells));
     }
   }
 
   void slowdowns() {
     heading("Slowdowns");
     for (const SlowdownView& w : v_.slowdowns) {
-      std::string text = std::to_string(w.speed) + " km/h from " + cell_at(w.start_cell);
-      text += w.end_cell ? " to " + cell_at(*w.end_cell) : std::string(" (no end point)");
-      if (w.warning_cell) text += "; warning in " + cell_at(*w.warning_cell);
+      // Unlike a page's hover text, the lists stand only when they hold cells.
+      std::string text = words_.slowdown_stretch(w);
       if (!w.pre_warning_cells.empty()) {
-        text += "; pre-warning cells";
-        for (const std::int64_t c : w.pre_warning_cells) text += " " + std::to_string(c);
+        text += "; pre-warning cells" + spaced_cells(w.pre_warning_cells);
       }
       if (!w.abbattimento_cells.empty()) {
-        text += "; abbattimento points in cells";
-        for (const std::int64_t c : w.abbattimento_cells) text += " " + std::to_string(c);
+        text += "; abbattimento points in cells" + spaced_cells(w.abbattimento_cells);
       }
       line(text);
     }
@@ -137,12 +125,8 @@ class TextReport {
   void boards() {
     heading("Speed-indicator boards");
     for (const SpeedBoardView& b : v_.speed_boards) {
-      const auto set = [](const std::array<int, 3>& speeds, int stripes) {
-        return std::to_string(speeds[0]) + "/" + std::to_string(speeds[1]) + "/" +
-               std::to_string(speeds[2]) + " km/h, " + std::to_string(stripes) + " stripes";
-      };
-      line(cell_at(b.cell) + "  left " + set(b.left, b.left_stripes) + "  right " +
-           set(b.right, b.right_stripes));
+      line(cell_at(b.cell) + "  left " + board_side(b.left, b.left_stripes) + "  right " +
+           board_side(b.right, b.right_stripes));
     }
     heading("Signboards");
     for (const SignboardView& b : v_.signboards) {
@@ -214,17 +198,11 @@ class TextReport {
   const InspectRequest& r_;
   ScenarioView v_;
   Chainage km_;
+  FeatureWords words_;
   std::string out_;
 };
 
 }  // namespace
-
-bool is_inspect_view(const std::string& what) {
-  static constexpr std::array<std::string_view, 9> views = {"summary",   "stations", "signals",
-                                                            "slowdowns", "boards",   "profiles",
-                                                            "cells",     "slots",    "plan"};
-  return std::find(views.begin(), views.end(), what) != views.end();
-}
 
 std::string inspect_text(const CompiledScenario& scenario, const InspectRequest& request) {
   return TextReport(scenario, request).text();

@@ -1,12 +1,15 @@
+#include "readback/inspect/inspect_json.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 
 #include "model/chainage.h"
+#include "model/feature_counts.h"
+#include "model/scenario_view.h"
 #include "platform/code_page.h"
 #include "platform/json.h"
-#include "readback/scenario_report.h"
 
 namespace tracciato {
 namespace {
@@ -85,6 +88,7 @@ class JsonReport {
   }
 
   std::string summary() const {
+    const FeatureCounts counts = counts_of(v_);
     const SlotRecord& header = s_.slots[slot::scenario_header];
     const SlotRecord& train = s_.slots[slot::train_header];
     const TrackCell& first = *s_.cells.find(std::min<std::int64_t>(1, s_.cells.last()));
@@ -94,12 +98,10 @@ class JsonReport {
            n(header.num_a) + R"(, "mark_track": )" + n(first.value1) +
            R"(, "repetition": {"codes": )" + n(train.position) + R"(, "start": )" +
            n(train.area_start) + R"(, "end": )" + n(train.area_end) + "}" + R"(, "stations": )" +
-           n(static_cast<std::int64_t>(v_.stations.size())) + R"(, "signals": )" +
-           n(static_cast<std::int64_t>(v_.signals.size())) + R"(, "slowdowns": )" +
-           n(static_cast<std::int64_t>(v_.slowdowns.size())) + R"(, "speed_boards": )" +
-           n(static_cast<std::int64_t>(v_.speed_boards.size())) + R"(, "signboards": )" +
-           n(static_cast<std::int64_t>(v_.signboards.size())) + R"(, "abbattimento_points": )" +
-           n(static_cast<std::int64_t>(v_.abbattimento_cells.size())) + "}";
+           n(counts.stations) + R"(, "signals": )" + n(counts.signals) + R"(, "slowdowns": )" +
+           n(counts.slowdowns) + R"(, "speed_boards": )" + n(counts.speed_boards) +
+           R"(, "signboards": )" + n(counts.signboards) + R"(, "abbattimento_points": )" +
+           n(counts.abbattimento_points) + "}";
   }
 
   std::string station(const StationView& st) const {

@@ -1,13 +1,13 @@
 // The point features of two versions compared: stations, signals,
 // slowdowns, speed-indicator boards and signboards.
 
-#include "readback/diff_comparison.h"
+#include "readback/diff/comparison.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "platform/clock_text.h"
-#include "readback/diff_words.h"
+#include "readback/diff/words.h"
 
 namespace tracciato::diff {
 namespace {
@@ -130,11 +130,12 @@ void Comparison::signal(const SignalView* x, const SignalView* y) {
   if (x == nullptr || y == nullptr) {
     const std::int64_t cell = (y != nullptr ? y : x)->cell;
     say("signal", point_metres(cell),
-        std::string(x == nullptr ? "signal added at " : "signal removed from ") + point_cell(cell));
+        std::string(x == nullptr ? "signal added at " : "signal removed from ") +
+            point_cell_text(cell));
     return;
   }
   const std::int64_t at = point_metres(y->cell);
-  const std::string here = "signal at " + point_cell(y->cell) + ": ";
+  const std::string here = "signal at " + point_cell_text(y->cell) + ": ";
   if (x->cell != y->cell) say("signal", at, "signal moved " + moved(x->cell, y->cell));
   if (aspects(*x) != aspects(*y)) {
     say("signal", at, here + "aspects " + change(aspects(*x), aspects(*y)));
@@ -165,12 +166,12 @@ void Comparison::slowdown(const SlowdownView* x, const SlowdownView* y) {
     const SlowdownView& s = y != nullptr ? *y : *x;
     say("slowdown", point_metres(s.start_cell),
         std::string(x == nullptr ? "slowdown added at " : "slowdown removed from ") +
-            point_cell(s.start_cell));
+            point_cell_text(s.start_cell));
     return;
   }
   const std::int64_t at = point_metres(y->start_cell);
   const auto tell = [&](const std::string& words) {
-    say("slowdown", at, "slowdown at " + point_cell(y->start_cell) + ": " + words);
+    say("slowdown", at, "slowdown at " + point_cell_text(y->start_cell) + ": " + words);
   };
   if (x->start_cell != y->start_cell) {
     say("slowdown", at, "slowdown moved " + moved(x->start_cell, y->start_cell));
@@ -180,10 +181,11 @@ void Comparison::slowdown(const SlowdownView* x, const SlowdownView* y) {
     return c ? std::optional(*c - start) : std::nullopt;
   };
   if (offset(x->end_cell, x->start_cell) != offset(y->end_cell, y->start_cell)) {
-    tell("end " + change(point_cell(x->end_cell), point_cell(y->end_cell)));
+    tell("end " + change(point_cell_text(x->end_cell), point_cell_text(y->end_cell)));
   }
   if (x->warning_cell.has_value() != y->warning_cell.has_value()) {
-    tell("warning point " + change(point_cell(x->warning_cell), point_cell(y->warning_cell)));
+    tell("warning point " +
+         change(point_cell_text(x->warning_cell), point_cell_text(y->warning_cell)));
   }
   const auto marks = [](const SlowdownView& s) {
     std::vector<std::int64_t> behind;
@@ -209,7 +211,7 @@ void Comparison::speed_board(const SpeedBoardView* x, const SpeedBoardView* y) {
   if (x == nullptr || y == nullptr) {
     const std::int64_t cell = (y != nullptr ? y : x)->cell;
     say(what, point_metres(cell),
-        what + (x == nullptr ? " added at " : " removed from ") + point_cell(cell));
+        what + (x == nullptr ? " added at " : " removed from ") + point_cell_text(cell));
     return;
   }
   const std::int64_t at = point_metres(y->cell);
@@ -221,7 +223,7 @@ void Comparison::speed_board(const SpeedBoardView* x, const SpeedBoardView* y) {
   };
   if (values(*x) != values(*y)) {
     say(what, at,
-        what + " at " + point_cell(y->cell) + ": values " + change(values(*x), values(*y)));
+        what + " at " + point_cell_text(y->cell) + ": values " + change(values(*x), values(*y)));
   }
 }
 
@@ -235,16 +237,18 @@ void Comparison::signboard(const SignboardView* x, const SignboardView* y) {
   if (x == nullptr || y == nullptr) {
     const SignboardView& s = y != nullptr ? *y : *x;
     say("signboard", point_metres(s.cell),
-        "signboard " + quoted(text_of(y != nullptr ? b_ : a_, s)) +
-            (x == nullptr ? " added at " : " removed from ") + point_cell(s.cell));
+        "signboard " + quoted_slot_text(text_of(y != nullptr ? b_ : a_, s)) +
+            (x == nullptr ? " added at " : " removed from ") + point_cell_text(s.cell));
     return;
   }
   const std::int64_t at = point_metres(y->cell);
-  const std::string here = "signboard at " + point_cell(y->cell) + ": ";
+  const std::string here = "signboard at " + point_cell_text(y->cell) + ": ";
   if (x->cell != y->cell) say("signboard", at, "signboard moved " + moved(x->cell, y->cell));
   const std::string from = text_of(a_, *x);
   const std::string to = text_of(b_, *y);
-  if (from != to) say("signboard", at, here + "text " + change(quoted(from), quoted(to)));
+  if (from != to) {
+    say("signboard", at, here + "text " + change(quoted_slot_text(from), quoted_slot_text(to)));
+  }
   if (x->slot != y->slot) {
     say("signboard", at, here + "text slot " + change(x->slot, y->slot));
   }

@@ -1,4 +1,4 @@
-#include "readback/feature_matching.h"
+#include "readback/diff/feature_matching.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tracciato {
+
+struct ScenarioModel;
+
+// The scenario's name and the train's number, which name every file of a
+// scenario: what is compiled, described, handed to the driver and drawn.
+// The writers and the readers form the names here alone, so they agree.
+struct ScenarioIdentity {
+  std::string scenario;
+  std::string train_number;
+
+  static ScenarioIdentity of(const ScenarioModel& model);
+
+  // The compiled files.
+  std::string line_file() const;      // <scenario>_linea.dat
+  std::string scenario_file() const;  // <scenario>_<train>.sim
+  std::string track_file() const;     // <scenario>_<train>.dat
+
+  // The descriptions; the train's has a hyphen before .txt.
+  std::string line_text() const;   // <scenario>_linea.txt
+  std::string train_text() const;  // <scenario>_<train>-.txt
+
+  // The papers handed to the driver.
+  std::string notes() const;           // <scenario>_<train>_note.txt
+  std::string slowdown_order() const;  // <scenario>_<train>_rallentamenti.txt
+  std::string train_card() const;      // <scenario>_<train>_scheda_treno.txt
+
+  // The drawn page.
+  std::string page() const;  // <scenario>_<train>.html
+
+ private:
+  std::string with_train(std::string_view ending) const;
+};
+
+// How each compiled file's name ends, whatever the identity: files given
+// one by one are told apart by these.
+inline constexpr std::string_view line_file_ending = "_linea.dat";
+inline constexpr std::string_view scenario_file_ending = ".sim";
+inline constexpr std::string_view track_file_ending = ".dat";
+
+}  // namespace tracciato
