@@ -6,6 +6,7 @@
 
 #include "check/encoding_scan.h"
 #include "check/keyword_spellings.h"
+#include "model/feature_words.h"
 
 namespace tracciato {
 namespace {
@@ -26,10 +27,6 @@ bool looks_like_a_keyword(std::string_view field) {
   if (field.find_first_of("[]") != std::string_view::npos) return false;
   return std::any_of(field.begin(), field.end(),
                      [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
-}
-
-std::string metres(std::int64_t m) {
-  return std::to_string(m) + " m";
 }
 
 std::string clock_time(std::int64_t seconds) {
