@@ -256,8 +256,9 @@ class LineReader {
     const RecordSpec& spec = spec_of(Record::curve);
     int curve_class = 0;
     for (std::size_t digit = 0; digit < spec.variants.size() && curve_class == 0; ++digit) {
-      if (holds_variant(spec, token, spec.variants[digit]))
+      if (holds_variant(spec, token, spec.variants[digit])) {
         curve_class = static_cast<int>(digit) + 1;
+      }
     }
     c_.curve_read(token, curve_class, at, s, std::int64_t{s} + l);
     if (curve_class == 0) {

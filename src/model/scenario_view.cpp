@@ -82,8 +82,9 @@ SlowdownView slowdown_at(const CellArray& cells, std::int64_t i) {
   if (cells.has_kind(warning, cell_kind::slowdown_warning)) {
     v.warning_cell = warning;
     for (std::int64_t k = 1; k <= pre_warning_marks; ++k) {
-      if (cells.has_kind(warning - k, cell_kind::pre_warning))
+      if (cells.has_kind(warning - k, cell_kind::pre_warning)) {
         v.pre_warning_cells.push_back(warning - k);
+      }
     }
   }
   const std::int64_t from = v.warning_cell ? *v.warning_cell - 21 : i - 20;
