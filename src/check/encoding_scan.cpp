@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/code_page.h"
+#include "platform/line_ends.h"
 
 namespace tracciato {
 namespace {
@@ -71,9 +72,8 @@ void scan_encoding(std::string_view bytes, const std::function<void(EncodingSlip
   std::size_t line_start = 0;
   bool slipped = false;  // this line has had its slip
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c == '\n' || c == '\r') {
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    if (const std::size_t end = line_end_at(bytes, i)) {
+      i += end - 1;
       ++line;
       line_start = i + 1;
       slipped = false;
