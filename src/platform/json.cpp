@@ -2,38 +2,9 @@
 
 #include <string_view>
 
+#include "platform/utf8.h"
+
 namespace tracciato {
-namespace {
-
-// The length of the well-formed UTF-8 character at the start of `s`, or 0.
-std::size_t utf8_length(std::string_view s) {
-  const auto lead = static_cast<unsigned char>(s[0]);
-  std::size_t n = 0;
-  char32_t low = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    n = 2;
-    low = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    n = 3;
-    low = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    n = 4;
-    low = 0x10000;
-  } else {
-    return 0;
-  }
-  if (s.size() < n) return 0;
-  char32_t c = lead & (0x7F >> n);
-  for (std::size_t k = 1; k < n; ++k) {
-    const auto next = static_cast<unsigned char>(s[k]);
-    if ((next & 0xC0) != 0x80) return 0;
-    c = (c << 6) | (next & 0x3F);
-  }
-  const bool surrogate = c >= 0xD800 && c <= 0xDFFF;
-  return c < low || c > 0x10FFFF || surrogate ? 0 : n;
-}
-
-}  // namespace
 
 std::string json_string(std::string_view text) {
   std::string out = "\"";
@@ -50,9 +21,9 @@ std::string json_string(std::string_view text) {
       out += hex[c & 0xF];
     } else if (c < 0x80) {
       out += static_cast<char>(c);
-    } else if (const std::size_t n = utf8_length(text.substr(i)); n > 0) {
-      out += text.substr(i, n);
-      i += n;
+    } else if (const Utf8Char character = decode_utf8(text, i); character.well_formed) {
+      out += text.substr(i, character.length);
+      i += character.length;
       continue;
     } else {
       out += "\xEF\xBF\xBD";
