@@ -37,6 +37,16 @@ void write_list(JsonWriter& json, std::string_view name, const std::vector<std::
   json.end_array();
 }
 
+// The value, or null when there is none.
+template <typename T, typename F>
+void write_or_null(JsonWriter& json, const std::optional<T>& value, F write) {
+  if (value) {
+    write(*value);
+  } else {
+    json.null();
+  }
+}
+
 // Items as a JSON array, one per line.
 template <typename T, typename F>
 void write_items(JsonWriter& json, const std::vector<T>& items, F item) {
@@ -73,10 +83,16 @@ class JsonReport {
       write_items(j_, v_.signboards, [this](const SignboardView& b) { signboard(b); });
     }
     if (all || r_.what == "profiles") profiles();
-    if (all || r_.what == "plan") geometry();
+    if (all || r_.what == "plan") {
+      j_.key("geometry");
+      write_or_null(j_, v_.geometry, [this](const GeometryView& g) { geometry(g); });
+    }
     if (all || r_.what == "cells") cells();
     if (all || r_.what == "slots") slots();
-    if (all || r_.what == "plan") plan();
+    if (all || r_.what == "plan") {
+      j_.key("plan");
+      write_or_null(j_, s_.plan, [this](const TrackPlan& p) { plan(p); });
+    }
     j_.end_object();
   }
 
@@ -85,6 +101,12 @@ class JsonReport {
   void place(std::string_view name, std::int64_t metres) {
     j_.member(name, metres);
     j_.member("km", km_.at(metres));
+  }
+  // The object of a feature that stands at a cell, opened with its place.
+  void begin_feature(std::int64_t cell) {
+    j_.begin_object();
+    j_.member("cell", cell);
+    place("position", point_metres(cell));
   }
 
   void summary() {
@@ -118,27 +140,16 @@ class JsonReport {
     j_.member("name", st.name);
     j_.member("kind", st.kind);
     place("position", st.position);
-    j_.member("area_start", st.area_start);
-    j_.member("area_end", st.area_end);
+    j_.members({{"area_start", st.area_start}, {"area_end", st.area_end}});
     j_.member("stop_cell", st.stop_cell);
     j_.member("time_s", st.time_s);
     j_.end_object();
   }
 
   void signal(const SignalView& g) {
-    j_.begin_object();
-    j_.member("cell", g.cell);
-    place("position", point_metres(g.cell));
-    j_.members({{"sx", g.sx},
-                {"s1", g.s1},
-                {"s2", g.s2},
-                {"s3", g.s3},
-                {"rapp", g.rapp},
-                {"dx", g.dx},
-                {"d1", g.d1},
-                {"d2", g.d2},
-                {"d3", g.d3},
-                {"timer", g.timer}});
+    begin_feature(g.cell);
+    j_.members({{"sx", g.sx}, {"s1", g.s1}, {"s2", g.s2}, {"s3", g.s3}, {"rapp", g.rapp}});
+    j_.members({{"dx", g.dx}, {"d1", g.d1}, {"d2", g.d2}, {"d3", g.d3}, {"timer", g.timer}});
     write_list(j_, "board_cells", g.board_cells);
     j_.end_object();
   }
@@ -163,9 +174,7 @@ class JsonReport {
   }
 
   void speed_board(const SpeedBoardView& b) {
-    j_.begin_object();
-    j_.member("cell", b.cell);
-    place("position", point_metres(b.cell));
+    begin_feature(b.cell);
     speeds("left", b.left);
     j_.member("left_stripes", b.left_stripes);
     speeds("right", b.right);
@@ -174,9 +183,7 @@ class JsonReport {
   }
 
   void signboard(const SignboardView& b) {
-    j_.begin_object();
-    j_.member("cell", b.cell);
-    place("position", point_metres(b.cell));
+    begin_feature(b.cell);
     j_.member("slot", b.slot);
     j_.member("text", b.text);
     j_.end_object();
@@ -205,24 +212,13 @@ class JsonReport {
     j_.end_object();
   }
 
-  void geometry() {
-    j_.key("geometry");
-    if (!v_.geometry) {
-      j_.null();
-      return;
-    }
-    const GeometryView& g = *v_.geometry;
+  void geometry(const GeometryView& g) {
     j_.begin_object();
-    j_.member("last_row", g.last_row);
-    j_.member("reached", g.reached);
+    j_.members({{"last_row", g.last_row}, {"reached", g.reached}});
     j_.key("total_turn_degrees");
     write_double(j_, g.total_turn_degrees);
     j_.key("smallest_radius");
-    if (g.smallest_radius) {
-      write_double(j_, *g.smallest_radius);
-    } else {
-      j_.null();
-    }
+    write_or_null(j_, g.smallest_radius, [this](double r) { write_double(j_, r); });
     j_.key("end");
     j_.begin_array();
     write_double(j_, g.end_x);
@@ -238,18 +234,11 @@ class JsonReport {
     for (std::int64_t i = from; i <= to; ++i) {
       const TrackCell& c = *s_.cells.find(i);
       j_.begin_object();
-      j_.members({{"cell", i},
-                  {"kind", c.kind},
-                  {"value1", c.value1},
-                  {"value2", c.value2},
-                  {"value3", c.value3},
-                  {"value4", c.value4},
-                  {"timer", c.timer},
-                  {"approach", c.approach},
-                  {"montagna_type", c.montagna_type},
-                  {"speed_limit", c.speed_limit},
-                  {"gradient", c.gradient},
-                  {"adhesion", c.adhesion}});
+      j_.members({{"cell", i}, {"kind", c.kind}});
+      j_.members({{"value1", c.value1}, {"value2", c.value2}, {"value3", c.value3}});
+      j_.members({{"value4", c.value4}, {"timer", c.timer}, {"approach", c.approach}});
+      j_.members({{"montagna_type", c.montagna_type}, {"speed_limit", c.speed_limit}});
+      j_.members({{"gradient", c.gradient}, {"adhesion", c.adhesion}});
       j_.end_object();
     }
     j_.end_array();
@@ -261,23 +250,13 @@ class JsonReport {
     for (std::size_t i = 0; i < s_.slots.size(); ++i) {
       const SlotRecord& r = s_.slots[i];
       j_.begin_object();
-      j_.members({{"slot", count(i)},
-                  {"kind", r.kind},
-                  {"area_start", r.area_start},
-                  {"area_end", r.area_end},
-                  {"position", r.position},
-                  {"flag_a", r.flag_a}});
+      j_.members({{"slot", count(i)}, {"kind", r.kind}, {"area_start", r.area_start}});
+      j_.members({{"area_end", r.area_end}, {"position", r.position}, {"flag_a", r.flag_a}});
       j_.member("name", from_code_page(r.name, Unassigned::kept));
-      j_.members({{"num_a", r.num_a},
-                  {"num_b", r.num_b},
-                  {"num_c", r.num_c},
-                  {"num_d", r.num_d},
-                  {"num_e", r.num_e},
-                  {"byte_a", r.byte_a},
-                  {"byte_b", r.byte_b},
-                  {"extend_end", r.extend_end},
-                  {"flag_b", r.flag_b},
-                  {"time_s", r.time_s}});
+      j_.members({{"num_a", r.num_a}, {"num_b", r.num_b}, {"num_c", r.num_c}});
+      j_.members({{"num_d", r.num_d}, {"num_e", r.num_e}, {"byte_a", r.byte_a}});
+      j_.members({{"byte_b", r.byte_b}, {"extend_end", r.extend_end}, {"flag_b", r.flag_b}});
+      j_.member("time_s", r.time_s);
       j_.end_object();
     }
     j_.end_array();
@@ -285,17 +264,12 @@ class JsonReport {
 
   // Each element: null when empty, an integer for an i16, a number with a
   // point or an exponent for a double, so the two read back apart.
-  void plan() {
-    j_.key("plan");
-    if (!s_.plan) {
-      j_.null();
-      return;
-    }
+  void plan(const TrackPlan& p) {
     j_.begin_array(JsonLayout::one_per_line);
     for (int column = 0; column < 2; ++column) {
       j_.begin_array();
-      for (std::int64_t row = 0; row <= s_.plan->last_row(); ++row) {
-        const PlanValue value = s_.plan->at(row, column);
+      for (std::int64_t row = 0; row <= p.last_row(); ++row) {
+        const PlanValue value = p.at(row, column);
         if (const auto* i = std::get_if<std::int16_t>(&value)) {
           j_.integer(*i);
         } else if (const auto* d = std::get_if<double>(&value)) {
