@@ -3,18 +3,13 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/json.h"
+#include "platform/json_writer.h"
 
 namespace tracciato {
 namespace {
 
 std::string counted(std::size_t n, const char* what) {
   return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
-}
-
-std::string or_null(const std::optional<SourceLocation>& at, bool line) {
-  if (!at || (line ? at->line : at->column) == 0) return "null";
-  return std::to_string(line ? at->line : at->column);
 }
 
 std::string not_shown_line(const std::string& name, std::size_t n) {
@@ -34,22 +29,21 @@ std::map<std::size_t, std::string> last_shown_of_capped(const ShownFindings& sho
   return after;
 }
 
-std::string diagnostic_object(const Diagnostic& d) {
-  const bool error = d.severity == Severity::error;
-  std::string json = R"({"severity": )" + json_string(error ? "error" : "warning");
-  json += error ? R"(, "code": )" + std::to_string(d.code) : R"(, "name": )" + json_string(d.name);
-  json += R"(, "file": )" + (d.at ? json_string(d.at->file) : std::string("null"));
-  json += R"(, "line": )" + or_null(d.at, true) + R"(, "column": )" + or_null(d.at, false);
-  json += R"(, "position_m": )" + (d.position_m ? std::to_string(*d.position_m) : "null");
-  json += R"(, "message": )" + json_string(d.message) + R"(, "notes": )" + notes_json(d.notes);
-  return json + "}";
-}
-
-std::string not_shown_object(const std::string& name, std::size_t n) {
-  return R"({"severity": "note", "name": )" + json_string(name) +
-         R"(, "file": null, "line": null, "column": null, "position_m": null, "message": )" +
-         json_string(not_shown_line(name, n)) + R"(, "notes": [], "not_shown": )" +
-         std::to_string(n) + "}";
+// Stands where the text has its "N more" line.
+void write_not_shown(JsonWriter& json, const std::string& name, std::size_t n) {
+  json.begin_object();
+  json.member("severity", "note");
+  json.member("name", name);
+  for (const char* none : {"file", "line", "column", "position_m"}) {
+    json.key(none);
+    json.null();
+  }
+  json.member("message", not_shown_line(name, n));
+  json.key("notes");
+  json.begin_array();
+  json.end_array();
+  json.member("not_shown", static_cast<std::int64_t>(n));
+  json.end_object();
 }
 
 // The diagnostics gathered, counted as the summary counts them.
@@ -80,17 +74,16 @@ void write_findings_text(const ShownFindings& shown, ByteSink& out, bool summary
 
 void write_findings_json(const ShownFindings& shown, ByteSink& out) {
   const auto after = last_shown_of_capped(shown);
-  const char* separator = "[\n  ";
+  JsonWriter json(out);
+  json.begin_array(JsonLayout::one_per_line);
   for (std::size_t i = 0; i < shown.diagnostics.size(); ++i) {
-    out.write(separator);
-    out.write(diagnostic_object(shown.diagnostics[i]));
-    separator = ",\n  ";
+    write_diagnostic_json(json, shown.diagnostics[i], DiagnosticShape::flat);
     if (const auto capped = after.find(i); capped != after.end()) {
-      out.write(separator);
-      out.write(not_shown_object(capped->second, shown.not_shown.at(capped->second)));
+      write_not_shown(json, capped->second, shown.not_shown.at(capped->second));
     }
   }
-  out.write(shown.diagnostics.empty() ? "[]\n" : "\n]\n");
+  json.end_array();
+  out.write("\n");
 }
 
 std::string check_report_text(const std::vector<Diagnostic>& found) {

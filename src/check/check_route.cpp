@@ -14,6 +14,7 @@
 #include "describe/reading_observer.h"
 #include "describe/source_map.h"
 #include "model/error_record.h"
+#include "platform/line_ends.h"
 #include "platform/replace_file.h"
 
 namespace tracciato {
@@ -78,12 +79,11 @@ Round compile_once(const CheckRequest& request, const std::array<std::string, 2>
 void remove_record(std::string& text, const SourceLocation& record) {
   std::size_t at = 0;
   for (int line = 1; line < record.line && at < text.size(); ++line) {
-    at = text.find_first_of("\r\n", at);
+    at = next_line_start(text, at);
     if (at == std::string::npos) return;
-    at += text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
   }
   for (at += static_cast<std::size_t>(record.column - 1);
-       at < text.size() && text[at] != '\r' && text[at] != '\n'; ++at) {
+       at < text.size() && line_end_at(text, at) == 0; ++at) {
     text[at] = ' ';
   }
 }

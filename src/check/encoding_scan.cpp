@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "platform/code_page.h"
+#include "platform/line_ends.h"
+#include "platform/utf8.h"
 
 namespace tracciato {
 namespace {
@@ -13,18 +15,13 @@ std::uint8_t byte_at(std::string_view bytes, std::size_t i) {
 
 // The length of the UTF-8 sequence of two to four bytes at `i`, or 0. The
 // lead bytes C2..F4 with their continuations are letters of the code page
-// that seldom stand together in a text written in it ("Ã¨" for "è").
+// that seldom stand together in a text written in it ("Ã¨" for "è"), even
+// where they spell no character (a surrogate, an overlong three- or
+// four-byte form, a value past U+10FFFF): the scan counts those too.
 std::size_t utf8_sequence(std::string_view bytes, std::size_t i) {
   const std::uint8_t lead = byte_at(bytes, i);
-  const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                             : lead >= 0xE0 && lead <= 0xEF ? 3
-                             : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                            : 0;
-  if (length == 0 || i + length > bytes.size()) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte_at(bytes, i + k) & 0xC0) != 0x80) return 0;
-  }
-  return length;
+  if (lead < 0xC2 || lead > 0xF4) return 0;
+  return decode_utf8(bytes, i).length;
 }
 
 std::string hex(std::string_view bytes) {
@@ -71,9 +68,8 @@ void scan_encoding(std::string_view bytes, const std::function<void(EncodingSlip
   std::size_t line_start = 0;
   bool slipped = false;  // this line has had its slip
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c == '\n' || c == '\r') {
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    if (const std::size_t end = line_end_at(bytes, i)) {
+      i += end - 1;
       ++line;
       line_start = i + 1;
       slipped = false;

@@ -1,6 +1,7 @@
 #include "describe/field_reader.h"
 
 #include "platform/diagnostic.h"
+#include "platform/line_ends.h"
 
 namespace tracciato {
 namespace {
@@ -10,9 +11,6 @@ bool is_blank(char c) {
 }
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
-}
-bool ends_line(char c) {
-  return c == '\n' || c == '\r';
 }
 
 // No destination is wider than 32 bits: a longer number is refused whole.
@@ -25,12 +23,11 @@ void FieldReader::skip_blanks() {
 }
 
 bool FieldReader::at_line_end() const {
-  return next_ < bytes_.size() && ends_line(bytes_[next_]);
+  return line_end_at(bytes_, next_) > 0;
 }
 
 void FieldReader::consume_line_end() {
-  if (bytes_[next_] == '\r' && next_ + 1 < bytes_.size() && bytes_[next_ + 1] == '\n') ++next_;
-  ++next_;
+  next_ += line_end_at(bytes_, next_);
   ++line_;
   line_start_ = next_;
 }
@@ -44,7 +41,7 @@ void FieldReader::start_field() {
 std::string_view FieldReader::written_from(std::size_t begin) const {
   std::size_t end = begin;
   while (end < bytes_.size() && bytes_[end] != ',' && !is_blank(bytes_[end]) &&
-         !ends_line(bytes_[end])) {
+         line_end_at(bytes_, end) == 0) {
     ++end;
   }
   return bytes_.substr(begin, end - begin);

@@ -1,25 +1,27 @@
 #include "driver/report.h"
 
-#include "platform/json.h"
+#include "platform/json_writer.h"
 
 namespace tracciato {
 
 std::string report_json(const BuildReport& report) {
-  std::string json = "{\"error_code\": " + std::to_string(report.error_code) +
-                     ", \"error_position\": " + std::to_string(report.error_position) +
-                     ", \"stopped\": " + (report.stopped ? json_string(*report.stopped) : "null") +
-                     ", \"files\": [";
-  for (std::size_t i = 0; i < report.files.size(); ++i) {
-    if (i > 0) json += ", ";
-    json += json_string(report.files[i]);
-  }
-  json += "], ";
-  if (report.diagnostic) {
-    json += diagnostic_fields_json(*report.diagnostic);
-  } else {
-    json += R"("message": null, "location": null, "notes": [])";
-  }
-  return json + "}\n";
+  return json_output([&report](JsonWriter& json) {
+    json.begin_object();
+    json.member("error_code", report.error_code);
+    json.member("error_position", report.error_position);
+    json.key("stopped");
+    if (report.stopped) {
+      json.string(*report.stopped);
+    } else {
+      json.null();
+    }
+    json.key("files");
+    json.begin_array();
+    for (const std::string& file : report.files) json.string(file);
+    json.end_array();
+    write_diagnostic_outcome(json, report.diagnostic);
+    json.end_object();
+  });
 }
 
 }  // namespace tracciato

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <utility>
+
+#include "platform/utf8.h"
 
 namespace tracciato {
 namespace {
@@ -57,24 +58,6 @@ std::string code_point_name(char32_t c) {
   throw EncodingError(message);
 }
 
-// The character at the start of `utf8` and its length in bytes.
-std::pair<char32_t, std::size_t> decode_utf8(std::string_view utf8, std::string_view where) {
-  const auto lead = static_cast<unsigned char>(utf8[0]);
-  const int extra = lead < 0x80           ? 0
-                    : (lead >> 5) == 0x6  ? 1
-                    : (lead >> 4) == 0xE  ? 2
-                    : (lead >> 3) == 0x1E ? 3
-                                          : -1;
-  if (extra < 0 || static_cast<std::size_t>(extra) >= utf8.size()) refuse("invalid UTF-8", where);
-  char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-  for (std::size_t k = 1; k <= static_cast<std::size_t>(extra); ++k) {
-    const auto next = static_cast<unsigned char>(utf8[k]);
-    if ((next & 0xC0) != 0x80) refuse("invalid UTF-8", where);
-    c = (c << 6) | (next & 0x3F);
-  }
-  return {c, static_cast<std::size_t>(extra) + 1};
-}
-
 }  // namespace
 
 std::string to_code_page(std::string_view utf8, std::string_view where) {
@@ -82,15 +65,18 @@ std::string to_code_page(std::string_view utf8, std::string_view where) {
   out.reserve(utf8.size());
   std::size_t i = 0;
   while (i < utf8.size()) {
-    const auto [c, length] = decode_utf8(utf8.substr(i), where);
-    const auto byte = byte_for(c);
+    // An overlong form stands for the character it spells; a surrogate, or
+    // a value past U+10FFFF, is a character with no byte.
+    const Utf8Char c = decode_utf8(utf8, i);
+    if (c.length == 0) refuse("invalid UTF-8", where);
+    const auto byte = byte_for(c.code_point);
     if (!byte) {
-      refuse("character " + std::string(utf8.substr(i, length)) + " (" + code_point_name(c) +
-                 ") has no byte in the Windows-1252 code page",
+      refuse("character " + std::string(utf8.substr(i, c.length)) + " (" +
+                 code_point_name(c.code_point) + ") has no byte in the Windows-1252 code page",
              where);
     }
     out.push_back(static_cast<char>(*byte));
-    i += length;
+    i += c.length;
   }
   return out;
 }

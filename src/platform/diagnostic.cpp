@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "platform/code_page.h"
-#include "platform/json.h"
+#include "platform/json_writer.h"
 #include "platform/terminal_text.h"
 
 namespace tracciato {
@@ -59,10 +60,54 @@ std::string lines_of(const std::optional<SourceLocation>& at, const std::string&
   return text;
 }
 
-std::string location_json(const std::optional<SourceLocation>& at) {
-  if (!at) return "null";
-  return "{\"file\": " + json_string(at->file) + ", \"line\": " + std::to_string(at->line) +
-         ", \"column\": " + std::to_string(at->column) + "}";
+void write_location(JsonWriter& json, const std::optional<SourceLocation>& at) {
+  if (!at) {
+    json.null();
+    return;
+  }
+  json.begin_object();
+  json.member("file", at->file);
+  json.member("line", at->line);
+  json.member("column", at->column);
+  json.end_object();
+}
+
+void write_notes(JsonWriter& json, const std::vector<Note>& notes) {
+  json.key("notes");
+  json.begin_array();
+  for (const Note& note : notes) {
+    json.begin_object();
+    json.member("message", note.message);
+    json.key("location");
+    write_location(json, note.at);
+    json.end_object();
+  }
+  json.end_array();
+}
+
+void write_outcome(JsonWriter& json, const Diagnostic& d) {
+  json.member("message", d.message);
+  json.key("location");
+  write_location(json, d.at);
+  write_notes(json, d.notes);
+}
+
+// A line or column; none for 0, the file as a whole.
+std::optional<std::int64_t> unless_zero(int n) {
+  if (n == 0) return std::nullopt;
+  return n;
+}
+
+void write_flat_place(JsonWriter& json, const Diagnostic& d) {
+  json.key("file");
+  if (d.at) {
+    json.string(d.at->file);
+  } else {
+    json.null();
+  }
+  json.member("line", d.at ? unless_zero(d.at->line) : std::nullopt);
+  json.member("column", d.at ? unless_zero(d.at->column) : std::nullopt);
+  json.member("position_m", d.position_m);
 }
 
 }  // namespace
@@ -101,28 +146,47 @@ std::string format_diagnostic(const Diagnostic& d) {
   return text;
 }
 
-std::string notes_json(const std::vector<Note>& notes) {
-  std::string json = "[";
-  for (std::size_t i = 0; i < notes.size(); ++i) {
-    if (i > 0) json += ", ";
-    json += R"({"message": )" + json_string(notes[i].message) + R"(, "location": )" +
-            location_json(notes[i].at) + "}";
+void write_diagnostic_outcome(JsonWriter& json, const std::optional<Diagnostic>& d) {
+  if (d) {
+    write_outcome(json, *d);
+    return;
   }
-  return json + "]";
+  for (const char* none : {"message", "location"}) {
+    json.key(none);
+    json.null();
+  }
+  write_notes(json, {});
 }
 
-std::string diagnostic_fields_json(const Diagnostic& d) {
-  return R"("message": )" + json_string(d.message) + R"(, "location": )" + location_json(d.at) +
-         R"(, "notes": )" + notes_json(d.notes);
+void write_diagnostic_json(JsonWriter& json, const Diagnostic& d, DiagnosticShape shape) {
+  static constexpr std::array<std::string_view, 3> severities = {"error", "warning", "note"};
+  const bool error = d.severity == Severity::error;
+  json.begin_object();
+  if (shape == DiagnosticShape::located) {
+    json.member("severity", severities[static_cast<std::size_t>(d.severity)]);
+    json.member("code", d.code);
+    if (!d.name.empty()) json.member("name", d.name);
+    write_outcome(json, d);
+  } else {
+    // check makes no diagnostic of severity note: the rest are warnings.
+    json.member("severity", error ? "error" : "warning");
+    if (error) {
+      json.member("code", d.code);
+    } else {
+      json.member("name", d.name);
+    }
+    write_flat_place(json, d);
+    json.member("message", d.message);
+    write_notes(json, d.notes);
+  }
+  json.end_object();
 }
 
 std::string diagnostic_json(const Diagnostic& d) {
-  static constexpr std::array<const char*, 3> severities = {"error", "warning", "note"};
-  std::string json = R"({"severity": ")" +
-                     std::string(severities[static_cast<std::size_t>(d.severity)]) +
-                     R"(", "code": )" + std::to_string(d.code);
-  if (!d.name.empty()) json += R"(, "name": )" + json_string(d.name);
-  return json + ", " + diagnostic_fields_json(d) + "}";
+  StringSink text;
+  JsonWriter json(text);
+  write_diagnostic_json(json, d, DiagnosticShape::located);
+  return std::move(text.bytes());
 }
 
 }  // namespace tracciato

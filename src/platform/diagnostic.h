@@ -68,13 +68,25 @@ std::string quoted_excerpt(std::string_view field);
 // shown in UTF-8 as a window of about 100 columns around the caret.
 std::string format_diagnostic(const Diagnostic& diagnostic);
 
-// The diagnostic as one JSON object: "severity", "code", "message",
-// "location" ({"file", "line", "column"} or null) and "notes".
-std::string diagnostic_json(const Diagnostic& diagnostic);
-// Its last three members alone, without braces, for an object of its own:
-// "message": ..., "location": ..., "notes": [...].
-std::string diagnostic_fields_json(const Diagnostic& diagnostic);
-// The notes alone, as a JSON array of {"message", "location"}.
-std::string notes_json(const std::vector<Note>& notes);
+class JsonWriter;
+
+// The members of a diagnostic as JSON, in one of two shapes.
+enum class DiagnosticShape {
+  // "severity", "code", "name" (when it has one), "message", "location"
+  // ({"file", "line", "column"} or null) and "notes".
+  located,
+  // As check lists its findings: "severity" ("error" or "warning"), "code"
+  // (an error) or "name" (a warning), "file", "line" and "column" (null
+  // when there is none, or it is 0), "position_m", "message" and "notes".
+  flat,
+};
+
+// The diagnostic as one JSON object. The notes are an array of {"message",
+// "location"} in both shapes.
+void write_diagnostic_json(JsonWriter& json, const Diagnostic& diagnostic, DiagnosticShape shape);
+std::string diagnostic_json(const Diagnostic& diagnostic);  // located
+// Its "message", "location" and "notes" alone, into an object of its own;
+// null, null and [] without a diagnostic.
+void write_diagnostic_outcome(JsonWriter& json, const std::optional<Diagnostic>& diagnostic);
 
 }  // namespace tracciato

@@ -2,22 +2,14 @@
 
 #include <utility>
 
+#include "platform/line_ends.h"
+
 namespace tracciato {
-namespace {
-
-bool ends_line(char c) {
-  return c == '\n' || c == '\r';
-}
-
-}  // namespace
 
 SourceText::SourceText(std::string name, std::string bytes)
     : name_(std::move(name)), bytes_(std::move(bytes)) {
-  line_starts_.push_back(0);
-  for (std::size_t i = 0; i < bytes_.size(); ++i) {
-    if (!ends_line(bytes_[i])) continue;
-    if (bytes_[i] == '\r' && i + 1 < bytes_.size() && bytes_[i + 1] == '\n') ++i;
-    line_starts_.push_back(i + 1);
+  for (std::size_t start = 0; start != std::string::npos; start = next_line_start(bytes_, start)) {
+    line_starts_.push_back(start);
   }
 }
 
@@ -30,7 +22,7 @@ std::string_view SourceText::line(int n) const {
   std::size_t end = bytes_.size();
   if (index < line_starts_.size()) {
     end = line_starts_[index] - 1;
-    if (bytes_[end] == '\n' && end > begin && bytes_[end - 1] == '\r') --end;
+    if (end > begin && line_end_at(bytes_, end - 1) == 2) --end;
   }
   return std::string_view(bytes_).substr(begin, end - begin);
 }

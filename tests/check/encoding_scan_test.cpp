@@ -25,6 +25,16 @@ TEST(EncodingScan, FindsTheFirstSlipOfEachLineAndLeavesTheCodePageAlone) {
   for (const auto& [bytes, expected] : cases) EXPECT_EQ(places(bytes), expected) << bytes;
 }
 
+// A surrogate's bytes, an overlong form of three or four bytes and a value
+// past U+10FFFF are letters no text puts together either; C0 and C1 are
+// letters that do lead others.
+TEST(EncodingScan, ASequenceLedByC2ToF4IsASlipEvenWhereItSpellsNoCharacter) {
+  using Places = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(places("\xED\xA0\x80\nx\xE0\x80\x80\n\xF0\x80\x80\x80\n\xF4\x90\x80\x80\n"
+                   "\xC0\x80 \xC1\xBF \xF5\x80\x80\x80"),
+            (Places{{1, 1}, {2, 2}, {3, 1}, {4, 1}}));
+}
+
 // Tab and the line ends are the only control characters a text holds.
 TEST(EncodingScan, AControlByteIsASlipAndTheFirstSlipOfALineIsTheOneTold) {
   const std::string bytes = std::string("a\tb\r\n\x1B[1m\xC3\xA0\n\xE0\x7F\x01\n") + '\0';

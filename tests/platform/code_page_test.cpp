@@ -23,6 +23,18 @@ TEST(CodePage, ACharacterWithoutAByteIsRefusedByName) {
   EXPECT_THROW(to_code_page("\xE0 x"), EncodingError);  // not UTF-8
 }
 
+TEST(CodePage, AnOverlongFormStandsForItsCharacterAndASurrogateHasNoByte) {
+  EXPECT_EQ(to_code_page("\xC1\x81\xE0\x83\xA9"), "A\xE9");
+  try {
+    to_code_page("\xED\xA0\x80");
+    FAIL() << "no error";
+  } catch (const EncodingError& e) {
+    EXPECT_STREQ(e.what(),
+                 "character \xED\xA0\x80 (U+D800) has no byte in the Windows-1252 code page");
+  }
+  EXPECT_THROW(to_code_page("\x80"), EncodingError);  // a stray continuation
+}
+
 TEST(CodePage, UnassignedBytesAreNotCodePageText) {
   EXPECT_TRUE(holds_only_code_page_bytes("citt\xE0 \x80"));
   EXPECT_FALSE(holds_only_code_page_bytes("a\x81"));

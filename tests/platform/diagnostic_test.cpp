@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "platform/json_writer.h"
+
 namespace tracciato {
 namespace {
 
@@ -94,6 +96,41 @@ TEST(Diagnostic, AsJsonItKeepsItsFieldsAndStaysValidUtf8) {
             "{\"severity\": \"error\", \"code\": 16, \"message\": \"found \\\"12OOO\\\"\", "
             "\"location\": {\"file\": \"t\xEF\xBF\xBD.txt\", \"line\": 2, \"column\": 11}, "
             "\"notes\": [{\"message\": \"n\", \"location\": null}]}");
+}
+
+TEST(Diagnostic, AsJsonItHasTwoShapesOfOneFunction) {
+  Diagnostic d;
+  d.severity = Severity::warning;
+  d.name = "order";
+  d.at = SourceLocation{"t.txt", 0, 0, {}};
+  d.message = "m";
+  d.position_m = 1200;
+  d.notes.push_back({SourceLocation{"l.txt", 4, 2, {}}, "n"});
+  const auto shaped = [&d](DiagnosticShape shape) {
+    return json_output([&](JsonWriter& json) { write_diagnostic_json(json, d, shape); });
+  };
+  const std::string ending =  // the notes, the brace and the line feed
+      R"("notes": [{"message": "n", "location": {"file": "l.txt", "line": 4, "column": 2}}]})"
+      "\n";
+  EXPECT_EQ(shaped(DiagnosticShape::located),
+            R"({"severity": "warning", "code": 0, "name": "order", "message": "m", )"
+            R"("location": {"file": "t.txt", "line": 0, "column": 0}, )" +
+                ending);
+  EXPECT_EQ(shaped(DiagnosticShape::flat),
+            R"({"severity": "warning", "name": "order", "file": "t.txt", "line": null, )"
+            R"("column": null, "position_m": 1200, "message": "m", )" +
+                ending);
+  const auto outcome = [](const std::optional<Diagnostic>& of) {
+    return json_output([&of](JsonWriter& json) {
+      json.begin_object();
+      write_diagnostic_outcome(json, of);
+      json.end_object();
+    });
+  };
+  EXPECT_EQ(outcome(d),
+            R"({"message": "m", "location": {"file": "t.txt", "line": 0, "column": 0}, )" + ending);
+  EXPECT_EQ(outcome(std::nullopt), R"({"message": null, "location": null, "notes": []})"
+                                   "\n");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/json.h"
+#include "platform/json_writer.h"
 #include "platform/terminal_text.h"
 #include "readback/diff/comparison.h"
 #include "readback/diff/words.h"
@@ -259,15 +259,17 @@ std::string diff_report_text(const std::vector<Difference>& found) {
 }
 
 std::string diff_report_json(const std::vector<Difference>& found) {
-  std::string json = "[";
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    const Difference& d = found[i];
-    json += i == 0 ? "\n  " : ",\n  ";
-    json += R"({"what": )" + json_string(d.what);
-    json += R"(, "position_m": )" + (d.position_m ? std::to_string(*d.position_m) : "null");
-    json += R"(, "message": )" + json_string(d.message) + "}";
-  }
-  return json + (found.empty() ? "]\n" : "\n]\n");
+  return json_output([&found](JsonWriter& json) {
+    json.begin_array(JsonLayout::one_per_line);
+    for (const Difference& d : found) {
+      json.begin_object();
+      json.member("what", d.what);
+      json.member("position_m", d.position_m);
+      json.member("message", d.message);
+      json.end_object();
+    }
+    json.end_array();
+  });
 }
 
 }  // namespace tracciato

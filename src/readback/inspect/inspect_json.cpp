@@ -9,235 +9,295 @@
 #include "model/feature_counts.h"
 #include "model/scenario_view.h"
 #include "platform/code_page.h"
-#include "platform/json.h"
+#include "platform/json_writer.h"
 
 namespace tracciato {
 namespace {
 
-std::string number(double v) {
-  if (!std::isfinite(v)) return json_string(std::isnan(v) ? "nan" : v > 0 ? "inf" : "-inf");
-  std::array<char, 32> text{};
-  // The shortest text that reads back as the same double.
-  const char* end = std::to_chars(text.data(), text.data() + text.size(), v).ptr;
-  return {text.data(), static_cast<std::size_t>(end - text.data())};
-}
-
-std::string n(std::int64_t v) {
-  return std::to_string(v);
-}
-
-std::string optional_n(const std::optional<std::int64_t>& v) {
-  return v ? n(*v) : "null";
-}
-
-std::string list(const std::vector<std::int64_t>& values) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < values.size(); ++i) out += (i == 0 ? "" : ", ") + n(values[i]);
-  return out + "]";
-}
-
-// Items joined into a JSON array, one per line.
-template <typename T, typename F>
-std::string array(const std::vector<T>& items, F item) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    out += (i == 0 ? "\n    " : ",\n    ") + item(items[i]);
+// The shortest text that reads back as the same double; "nan", "inf" or
+// "-inf" as a string, which JSON has no number for.
+void write_double(JsonWriter& json, double v, bool marked_as_double = false) {
+  if (!std::isfinite(v)) {
+    json.string(std::isnan(v) ? "nan" : v > 0 ? "inf" : "-inf");
+    return;
   }
-  return out + (items.empty() ? "]" : "\n  ]");
+  std::array<char, 32> text{};
+  const char* end = std::to_chars(text.data(), text.data() + text.size(), v).ptr;
+  std::string shown(text.data(), static_cast<std::size_t>(end - text.data()));
+  // With a point or an exponent a double reads back apart from an integer.
+  if (marked_as_double && shown.find_first_of(".e") == std::string::npos) shown += ".0";
+  json.literal(shown);
+}
+
+std::int64_t count(std::size_t n) {
+  return static_cast<std::int64_t>(n);
+}
+
+void write_list(JsonWriter& json, std::string_view name, const std::vector<std::int64_t>& values) {
+  json.key(name);
+  json.begin_array();
+  for (const std::int64_t v : values) json.integer(v);
+  json.end_array();
+}
+
+// The value, or null when there is none.
+template <typename T, typename F>
+void write_or_null(JsonWriter& json, const std::optional<T>& value, F write) {
+  if (value) {
+    write(*value);
+  } else {
+    json.null();
+  }
+}
+
+// Items as a JSON array, one per line.
+template <typename T, typename F>
+void write_items(JsonWriter& json, const std::vector<T>& items, F item) {
+  json.begin_array(JsonLayout::one_per_line);
+  for (const T& t : items) item(t);
+  json.end_array();
 }
 
 class JsonReport {
  public:
-  JsonReport(const CompiledScenario& s, const InspectRequest& r)
-      : s_(s), r_(r), v_(view_of(s)), km_(s.slots) {}
+  JsonReport(const CompiledScenario& s, const InspectRequest& r, JsonWriter& json)
+      : s_(s), r_(r), v_(view_of(s)), km_(s.slots), j_(json) {}
 
-  std::string json() {
+  void write() {
     const bool all = r_.what.empty();
-    if (all || r_.what == "summary") member("summary", summary());
+    j_.begin_object(JsonLayout::one_per_line);
+    if (all || r_.what == "summary") summary();
     if (all || r_.what == "stations") {
-      member("stations", array(v_.stations, [this](const StationView& st) { return station(st); }));
+      j_.key("stations");
+      write_items(j_, v_.stations, [this](const StationView& st) { station(st); });
     }
     if (all || r_.what == "signals") {
-      member("signals", array(v_.signals, [this](const SignalView& g) { return signal(g); }));
+      j_.key("signals");
+      write_items(j_, v_.signals, [this](const SignalView& g) { signal(g); });
     }
     if (all || r_.what == "slowdowns") {
-      member("slowdowns",
-             array(v_.slowdowns, [this](const SlowdownView& w) { return slowdown(w); }));
+      j_.key("slowdowns");
+      write_items(j_, v_.slowdowns, [this](const SlowdownView& w) { slowdown(w); });
     }
     if (all || r_.what == "boards") {
-      member("speed_boards",
-             array(v_.speed_boards, [this](const SpeedBoardView& b) { return speed_board(b); }));
-      member("signboards",
-             array(v_.signboards, [this](const SignboardView& b) { return signboard(b); }));
+      j_.key("speed_boards");
+      write_items(j_, v_.speed_boards, [this](const SpeedBoardView& b) { speed_board(b); });
+      j_.key("signboards");
+      write_items(j_, v_.signboards, [this](const SignboardView& b) { signboard(b); });
     }
-    if (all || r_.what == "profiles") member("profiles", profiles());
-    if (all || r_.what == "plan") member("geometry", geometry());
-    if (all || r_.what == "cells") member("cells", cells());
-    if (all || r_.what == "slots") member("slots", slots());
-    if (all || r_.what == "plan") member("plan", plan());
-    return "{" + out_ + "\n}\n";
+    if (all || r_.what == "profiles") profiles();
+    if (all || r_.what == "plan") {
+      j_.key("geometry");
+      write_or_null(j_, v_.geometry, [this](const GeometryView& g) { geometry(g); });
+    }
+    if (all || r_.what == "cells") cells();
+    if (all || r_.what == "slots") slots();
+    if (all || r_.what == "plan") {
+      j_.key("plan");
+      write_or_null(j_, s_.plan, [this](const TrackPlan& p) { plan(p); });
+    }
+    j_.end_object();
   }
 
  private:
-  void member(const char* name, const std::string& value) {
-    out_ += (out_.empty() ? "\n  " : ",\n  ") + json_string(name) + ": " + value;
-  }
   // A route position with its kilometre reading.
-  std::string place(std::int64_t metres) const {
-    return n(metres) + R"(, "km": )" + json_string(km_.at(metres));
+  void place(std::string_view name, std::int64_t metres) {
+    j_.member(name, metres);
+    j_.member("km", km_.at(metres));
+  }
+  // The object of a feature that stands at a cell, opened with its place.
+  void begin_feature(std::int64_t cell) {
+    j_.begin_object();
+    j_.member("cell", cell);
+    place("position", point_metres(cell));
   }
 
-  std::string summary() const {
+  void summary() {
     const FeatureCounts counts = counts_of(v_);
     const SlotRecord& header = s_.slots[slot::scenario_header];
     const SlotRecord& train = s_.slots[slot::train_header];
     const TrackCell& first = *s_.cells.find(std::min<std::int64_t>(1, s_.cells.last()));
-    return R"({"route_length": )" + n(v_.route_length) + R"(, "last_cell": )" + n(v_.last_cell) +
-           R"(, "competition_code_scenario": )" + n(header.time_s) +
-           R"(, "competition_code_track": )" + n(first.value2) + R"(, "mark_scenario": )" +
-           n(header.num_a) + R"(, "mark_track": )" + n(first.value1) +
-           R"(, "repetition": {"codes": )" + n(train.position) + R"(, "start": )" +
-           n(train.area_start) + R"(, "end": )" + n(train.area_end) + "}" + R"(, "stations": )" +
-           n(counts.stations) + R"(, "signals": )" + n(counts.signals) + R"(, "slowdowns": )" +
-           n(counts.slowdowns) + R"(, "speed_boards": )" + n(counts.speed_boards) +
-           R"(, "signboards": )" + n(counts.signboards) + R"(, "abbattimento_points": )" +
-           n(counts.abbattimento_points) + "}";
+    j_.key("summary");
+    j_.begin_object();
+    j_.members({{"route_length", v_.route_length},
+                {"last_cell", v_.last_cell},
+                {"competition_code_scenario", header.time_s},
+                {"competition_code_track", first.value2},
+                {"mark_scenario", header.num_a},
+                {"mark_track", first.value1}});
+    j_.key("repetition");
+    j_.begin_object();
+    j_.members({{"codes", train.position}, {"start", train.area_start}, {"end", train.area_end}});
+    j_.end_object();
+    j_.members({{"stations", counts.stations},
+                {"signals", counts.signals},
+                {"slowdowns", counts.slowdowns},
+                {"speed_boards", counts.speed_boards},
+                {"signboards", counts.signboards},
+                {"abbattimento_points", counts.abbattimento_points}});
+    j_.end_object();
   }
 
-  std::string station(const StationView& st) const {
-    return R"({"slot": )" + n(st.slot) + R"(, "name": )" + json_string(st.name) + R"(, "kind": )" +
-           n(st.kind) + R"(, "position": )" + place(st.position) + R"(, "area_start": )" +
-           n(st.area_start) + R"(, "area_end": )" + n(st.area_end) + R"(, "stop_cell": )" +
-           optional_n(st.stop_cell) + R"(, "time_s": )" + n(st.time_s) + "}";
+  void station(const StationView& st) {
+    j_.begin_object();
+    j_.member("slot", st.slot);
+    j_.member("name", st.name);
+    j_.member("kind", st.kind);
+    place("position", st.position);
+    j_.members({{"area_start", st.area_start}, {"area_end", st.area_end}});
+    j_.member("stop_cell", st.stop_cell);
+    j_.member("time_s", st.time_s);
+    j_.end_object();
   }
 
-  std::string signal(const SignalView& g) const {
-    return R"({"cell": )" + n(g.cell) + R"(, "position": )" + place(point_metres(g.cell)) +
-           R"(, "sx": )" + n(g.sx) + R"(, "s1": )" + n(g.s1) + R"(, "s2": )" + n(g.s2) +
-           R"(, "s3": )" + n(g.s3) + R"(, "rapp": )" + n(g.rapp) + R"(, "dx": )" + n(g.dx) +
-           R"(, "d1": )" + n(g.d1) + R"(, "d2": )" + n(g.d2) + R"(, "d3": )" + n(g.d3) +
-           R"(, "timer": )" + n(g.timer) + R"(, "board_cells": )" + list(g.board_cells) + "}";
+  void signal(const SignalView& g) {
+    begin_feature(g.cell);
+    j_.members({{"sx", g.sx}, {"s1", g.s1}, {"s2", g.s2}, {"s3", g.s3}, {"rapp", g.rapp}});
+    j_.members({{"dx", g.dx}, {"d1", g.d1}, {"d2", g.d2}, {"d3", g.d3}, {"timer", g.timer}});
+    write_list(j_, "board_cells", g.board_cells);
+    j_.end_object();
   }
 
-  std::string slowdown(const SlowdownView& w) const {
-    return R"({"speed": )" + n(w.speed) + R"(, "start_cell": )" + n(w.start_cell) +
-           R"(, "start": )" + place(point_metres(w.start_cell)) + R"(, "end_cell": )" +
-           optional_n(w.end_cell) + R"(, "warning_cell": )" + optional_n(w.warning_cell) +
-           R"(, "pre_warning_cells": )" + list(w.pre_warning_cells) +
-           R"(, "abbattimento_cells": )" + list(w.abbattimento_cells) + "}";
+  void slowdown(const SlowdownView& w) {
+    j_.begin_object();
+    j_.member("speed", w.speed);
+    j_.member("start_cell", w.start_cell);
+    place("start", point_metres(w.start_cell));
+    j_.member("end_cell", w.end_cell);
+    j_.member("warning_cell", w.warning_cell);
+    write_list(j_, "pre_warning_cells", w.pre_warning_cells);
+    write_list(j_, "abbattimento_cells", w.abbattimento_cells);
+    j_.end_object();
   }
 
-  std::string speed_board(const SpeedBoardView& b) const {
-    const auto speeds = [](const std::array<int, 3>& s) {
-      return "[" + n(s[0]) + ", " + n(s[1]) + ", " + n(s[2]) + "]";
-    };
-    return R"({"cell": )" + n(b.cell) + R"(, "position": )" + place(point_metres(b.cell)) +
-           R"(, "left": )" + speeds(b.left) + R"(, "left_stripes": )" + n(b.left_stripes) +
-           R"(, "right": )" + speeds(b.right) + R"(, "right_stripes": )" + n(b.right_stripes) + "}";
+  void speeds(std::string_view name, const std::array<int, 3>& s) {
+    j_.key(name);
+    j_.begin_array();
+    for (const int speed : s) j_.integer(speed);
+    j_.end_array();
   }
 
-  std::string signboard(const SignboardView& b) const {
-    return R"({"cell": )" + n(b.cell) + R"(, "position": )" + place(point_metres(b.cell)) +
-           R"(, "slot": )" + n(b.slot) + R"(, "text": )" + json_string(b.text) + "}";
+  void speed_board(const SpeedBoardView& b) {
+    begin_feature(b.cell);
+    speeds("left", b.left);
+    j_.member("left_stripes", b.left_stripes);
+    speeds("right", b.right);
+    j_.member("right_stripes", b.right_stripes);
+    j_.end_object();
   }
 
-  static std::string runs(const std::vector<Run>& runs) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-      const Run& r = runs[i];
-      out += (i == 0 ? "" : ", ") + std::string(R"({"value": )") + n(r.value) + R"(, "from": )" +
-             n(profile_metres(r.from_cell)) + R"(, "to": )" + n(profile_metres(r.to_cell + 1)) +
-             "}";
+  void signboard(const SignboardView& b) {
+    begin_feature(b.cell);
+    j_.member("slot", b.slot);
+    j_.member("text", b.text);
+    j_.end_object();
+  }
+
+  void runs(std::string_view name, const std::vector<Run>& runs) {
+    j_.key(name);
+    j_.begin_array();
+    for (const Run& r : runs) {
+      j_.begin_object();
+      j_.members({{"value", r.value},
+                  {"from", profile_metres(r.from_cell)},
+                  {"to", profile_metres(r.to_cell + 1)}});
+      j_.end_object();
     }
-    return out + "]";
+    j_.end_array();
   }
 
-  std::string profiles() const {
-    return R"({"speed_limit_kmh": )" + runs(v_.speed_limit) + R"(, "gradient_per_mille": )" +
-           runs(v_.gradient) + R"(, "adhesion": )" + runs(v_.adhesion) + R"(, "montagna": )" +
-           runs(v_.montagna) + "}";
+  void profiles() {
+    j_.key("profiles");
+    j_.begin_object();
+    runs("speed_limit_kmh", v_.speed_limit);
+    runs("gradient_per_mille", v_.gradient);
+    runs("adhesion", v_.adhesion);
+    runs("montagna", v_.montagna);
+    j_.end_object();
   }
 
-  std::string geometry() const {
-    if (!v_.geometry) return "null";
-    const GeometryView& g = *v_.geometry;
-    return R"({"last_row": )" + n(g.last_row) + R"(, "reached": )" + n(g.reached) +
-           R"(, "total_turn_degrees": )" + number(g.total_turn_degrees) +
-           R"(, "smallest_radius": )" + (g.smallest_radius ? number(*g.smallest_radius) : "null") +
-           R"(, "end": [)" + number(g.end_x) + ", " + number(g.end_y) + "]}";
+  void geometry(const GeometryView& g) {
+    j_.begin_object();
+    j_.members({{"last_row", g.last_row}, {"reached", g.reached}});
+    j_.key("total_turn_degrees");
+    write_double(j_, g.total_turn_degrees);
+    j_.key("smallest_radius");
+    write_or_null(j_, g.smallest_radius, [this](double r) { write_double(j_, r); });
+    j_.key("end");
+    j_.begin_array();
+    write_double(j_, g.end_x);
+    write_double(j_, g.end_y);
+    j_.end_array();
+    j_.end_object();
   }
 
-  std::string cells() const {
+  void cells() {
     const auto [from, to] = r_.cells_shown(s_.cells);
-    std::string out = "[";
+    j_.key("cells");
+    j_.begin_array(JsonLayout::one_per_line);
     for (std::int64_t i = from; i <= to; ++i) {
       const TrackCell& c = *s_.cells.find(i);
-      out += (i == from ? "\n    " : ",\n    ") + std::string(R"({"cell": )") + n(i) +
-             R"(, "kind": )" + n(c.kind) + R"(, "value1": )" + n(c.value1) + R"(, "value2": )" +
-             n(c.value2) + R"(, "value3": )" + n(c.value3) + R"(, "value4": )" + n(c.value4) +
-             R"(, "timer": )" + n(c.timer) + R"(, "approach": )" + n(c.approach) +
-             R"(, "montagna_type": )" + n(c.montagna_type) + R"(, "speed_limit": )" +
-             n(c.speed_limit) + R"(, "gradient": )" + n(c.gradient) + R"(, "adhesion": )" +
-             n(c.adhesion) + "}";
+      j_.begin_object();
+      j_.members({{"cell", i}, {"kind", c.kind}});
+      j_.members({{"value1", c.value1}, {"value2", c.value2}, {"value3", c.value3}});
+      j_.members({{"value4", c.value4}, {"timer", c.timer}, {"approach", c.approach}});
+      j_.members({{"montagna_type", c.montagna_type}, {"speed_limit", c.speed_limit}});
+      j_.members({{"gradient", c.gradient}, {"adhesion", c.adhesion}});
+      j_.end_object();
     }
-    return out + (from > to ? "]" : "\n  ]");
+    j_.end_array();
   }
 
-  std::string slots() const {
-    std::string out = "[";
+  void slots() {
+    j_.key("slots");
+    j_.begin_array(JsonLayout::one_per_line);
     for (std::size_t i = 0; i < s_.slots.size(); ++i) {
       const SlotRecord& r = s_.slots[i];
-      out += (i == 0 ? "\n    " : ",\n    ") + std::string(R"({"slot": )") + std::to_string(i) +
-             R"(, "kind": )" + n(r.kind) + R"(, "area_start": )" + n(r.area_start) +
-             R"(, "area_end": )" + n(r.area_end) + R"(, "position": )" + n(r.position) +
-             R"(, "flag_a": )" + n(r.flag_a) + R"(, "name": )" +
-             json_string(from_code_page(r.name, Unassigned::kept)) + R"(, "num_a": )" + n(r.num_a) +
-             R"(, "num_b": )" + n(r.num_b) + R"(, "num_c": )" + n(r.num_c) + R"(, "num_d": )" +
-             n(r.num_d) + R"(, "num_e": )" + n(r.num_e) + R"(, "byte_a": )" + n(r.byte_a) +
-             R"(, "byte_b": )" + n(r.byte_b) + R"(, "extend_end": )" + n(r.extend_end) +
-             R"(, "flag_b": )" + n(r.flag_b) + R"(, "time_s": )" + n(r.time_s) + "}";
+      j_.begin_object();
+      j_.members({{"slot", count(i)}, {"kind", r.kind}, {"area_start", r.area_start}});
+      j_.members({{"area_end", r.area_end}, {"position", r.position}, {"flag_a", r.flag_a}});
+      j_.member("name", from_code_page(r.name, Unassigned::kept));
+      j_.members({{"num_a", r.num_a}, {"num_b", r.num_b}, {"num_c", r.num_c}});
+      j_.members({{"num_d", r.num_d}, {"num_e", r.num_e}, {"byte_a", r.byte_a}});
+      j_.members({{"byte_b", r.byte_b}, {"extend_end", r.extend_end}, {"flag_b", r.flag_b}});
+      j_.member("time_s", r.time_s);
+      j_.end_object();
     }
-    return out + "\n  ]";
+    j_.end_array();
   }
 
   // Each element: null when empty, an integer for an i16, a number with a
   // point or an exponent for a double, so the two read back apart.
-  std::string plan() const {
-    if (!s_.plan) return "null";
-    std::string out = "[";
+  void plan(const TrackPlan& p) {
+    j_.begin_array(JsonLayout::one_per_line);
     for (int column = 0; column < 2; ++column) {
-      out += column == 0 ? "\n    [" : ",\n    [";
-      bool first = true;
-      for (std::int64_t row = 0; row <= s_.plan->last_row(); ++row) {
-        const PlanValue value = s_.plan->at(row, column);
-        if (!first) out += ", ";
-        first = false;
+      j_.begin_array();
+      for (std::int64_t row = 0; row <= p.last_row(); ++row) {
+        const PlanValue value = p.at(row, column);
         if (const auto* i = std::get_if<std::int16_t>(&value)) {
-          out += n(*i);
+          j_.integer(*i);
         } else if (const auto* d = std::get_if<double>(&value)) {
-          std::string text = number(*d);
-          if (text.find_first_of(".e\"") == std::string::npos) text += ".0";
-          out += text;
+          write_double(j_, *d, true);
         } else {
-          out += "null";
+          j_.null();
         }
       }
-      out += "]";
+      j_.end_array();
     }
-    return out + "\n  ]";
+    j_.end_array();
   }
 
   const CompiledScenario& s_;
   const InspectRequest& r_;
   ScenarioView v_;
   Chainage km_;
-  std::string out_;
+  JsonWriter& j_;
 };
 
 }  // namespace
 
 std::string inspect_json(const CompiledScenario& scenario, const InspectRequest& request) {
-  return JsonReport(scenario, request).json();
+  return json_output([&](JsonWriter& json) { JsonReport(scenario, request, json).write(); });
 }
 
 }  // namespace tracciato
