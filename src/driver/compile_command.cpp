@@ -68,8 +68,7 @@ CompileWork compile_work(const CompileOptions& options, ScenarioModel& model, Fi
     const DescriptionSources sources{options.line, options.train};
     SourceMap map;
     WarningWatch watch(tally, map);
-    compile_scenario(model, options.line_file, sources, map,
-                     options.warnings ? &watch : nullptr);
+    compile_scenario(model, options.line_file, sources, map, options.warnings ? &watch : nullptr);
     if (options.warnings) watch.reading_done(model, model.error_code == 0);
     // A compiler writes nothing from faulty input: the files of the last good
     // compile stay as they were, unless the author asks for these.
