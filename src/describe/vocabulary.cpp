@@ -457,7 +457,7 @@ bool holds_variant(const RecordSpec& spec, std::string_view token, std::string_v
 
 bool names_record(const RecordSpec& spec, std::string_view token) {
   for (std::string_view fragment : spec.fragments) {
-    if (!holds(spec.any_case, token, fragment)) return false;
+    if (!fragment.empty() && !holds(spec.any_case, token, fragment)) return false;
   }
   if (!spec.needs_variant) return true;
   return std::any_of(spec.variants.begin(), spec.variants.end(),

@@ -2,16 +2,13 @@
 
 namespace tracciato {
 
-std::size_t line_end_at(std::string_view bytes, std::size_t at) {
-  if (at >= bytes.size()) return 0;
-  if (bytes[at] == '\n') return 1;
-  if (bytes[at] != '\r') return 0;
-  return at + 1 < bytes.size() && bytes[at + 1] == '\n' ? 2 : 1;
-}
-
 std::size_t next_line_start(std::string_view bytes, std::size_t at) {
-  const std::size_t end = bytes.find_first_of("\r\n", at);
-  return end == std::string_view::npos ? end : end + line_end_at(bytes, end);
+  // A plain loop: find_first_of would search the two line-end bytes at
+  // every byte of the text.
+  for (std::size_t i = at; i < bytes.size(); ++i) {
+    if (const std::size_t end = line_end_at(bytes, i)) return i + end;
+  }
+  return std::string_view::npos;
 }
 
 }  // namespace tracciato

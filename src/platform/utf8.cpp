@@ -18,7 +18,7 @@ char32_t least_of(std::size_t length) {
 
 }  // namespace
 
-Utf8Char decode_utf8(std::string_view bytes, std::size_t at) {
+Utf8Char decode_utf8_sequence(std::string_view bytes, std::size_t at) {
   const auto lead = static_cast<unsigned char>(bytes[at]);
   const std::size_t length = sequence_length(lead);
   if (length == 0 || bytes.size() - at < length) return {};

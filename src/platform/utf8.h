@@ -19,6 +19,13 @@ struct Utf8Char {
 // A whole sequence that is overlong, a surrogate's or beyond U+10FFFF keeps
 // its length and value but is not well formed: each reader decides what
 // such bytes are to it.
-Utf8Char decode_utf8(std::string_view bytes, std::size_t at);
+Utf8Char decode_utf8_sequence(std::string_view bytes, std::size_t at);
+
+// Inline for the ASCII bytes most texts are made of.
+inline Utf8Char decode_utf8(std::string_view bytes, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(bytes[at]);
+  if (lead < 0x80) return {lead, 1, true};
+  return decode_utf8_sequence(bytes, at);
+}
 
 }  // namespace tracciato
