@@ -117,6 +117,32 @@ std::string reference_hint(const Diagnostic& d) {
   return "see docs/formats.md, " + std::string(section);
 }
 
+constexpr int most_rounds = 1000;  // one per distinct fault
+
+// The train's findings follow the line's, unless both are one file. A
+// second compile needs a budget of twice the texts (see ends_the_check):
+// only then are warnings heard again, and worth remembering.
+void prepare(FindingTally& tally, const CheckRequest& request,
+             const std::array<std::string, 2>& texts) {
+  tally.rank_texts({0, request.train.string() == request.line.string() ? 0 : 1});
+  if (2 * (texts[0].size() + texts[1].size()) <= request.reading_budget) {
+    tally.remember_warnings();
+  }
+}
+
+// Whether the round that met its fault is the check's last: the fault's
+// record cannot be taken out, or one more round would pass the reading
+// budget, which the fault then says in a note.
+bool ends_the_check(Round& round, int n, std::size_t& spent, std::size_t budget) {
+  if (!round.record) return true;
+  spent += round.work;
+  if (n < most_rounds && spent + round.work <= budget) return false;
+  round.fault->notes.push_back(
+      {std::nullopt, "the check stops here, after compiling the texts " +
+                         (n == 1 ? std::string("once") : std::to_string(n) + " times") +
+                         ": mend this fault and check again to see past it"});
+  return true;
+}
 }  // namespace
 
 ShownFindings check_route_findings(const CheckRequest& request) {
@@ -125,42 +151,23 @@ ShownFindings check_route_findings(const CheckRequest& request) {
 
 ShownFindings check_text_findings(const CheckRequest& request, std::array<std::string, 2> texts) {
   FindingTally tally(request.max_warnings, request.disabled_warnings);
-  // The train's findings follow the line's, unless both are one file.
-  tally.rank_texts({0, request.train.string() == request.line.string() ? 0 : 1});
-  // A second compile needs a budget of twice the texts (see the stop below):
-  // only then are warnings heard again, and worth remembering.
-  if (2 * (texts[0].size() + texts[1].size()) <= request.reading_budget) {
-    tally.remember_warnings();
-  }
+  prepare(tally, request, texts);
   // Reading stops at a fault that ends it; to see past it, the check
   // compiles again without that record, until no new fault stops it.
   std::unordered_set<std::string> seen;  // of the errors
   const auto add = [&](Diagnostic d) {
-    if (seen.insert(finding_key(d)).second) {
-      const int rank = file_rank(d, request);
-      tally.add_error(std::move(d), rank);
-    }
+    if (!seen.insert(finding_key(d)).second) return;
+    const int rank = file_rank(d, request);
+    tally.add_error(std::move(d), rank);
   };
-  constexpr int most_rounds = 1000;  // one per distinct fault
   std::size_t spent = 0;
   for (int n = 1; n <= most_rounds; ++n) {
     Round round = compile_once(request, texts, tally);
     for (Diagnostic& d : round.post_pass) add(std::move(d));
     if (!round.fault || !seen.insert(finding_key(*round.fault)).second) break;
-    Diagnostic& fault = *round.fault;
-    bool last = !round.record;
-    if (!last) {
-      spent += round.work;
-      last = n == most_rounds || spent + round.work > request.reading_budget;
-      if (last) {
-        fault.notes.push_back(
-            {std::nullopt, "the check stops here, after compiling the texts " +
-                               (n == 1 ? std::string("once") : std::to_string(n) + " times") +
-                               ": mend this fault and check again to see past it"});
-      }
-    }
-    const int rank = file_rank(fault, request);
-    tally.add_error(std::move(fault), rank);
+    const bool last = ends_the_check(round, n, spent, request.reading_budget);
+    const int rank = file_rank(*round.fault, request);
+    tally.add_error(std::move(*round.fault), rank);
     if (last) break;
     remove_record(texts[round.record->file == request.train.string() ? 1 : 0], *round.record);
   }
