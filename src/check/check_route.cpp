@@ -110,7 +110,7 @@ std::string finding_key(const Diagnostic& d) {
 std::string reference_hint(const Diagnostic& d) {
   std::string_view section = "7. Error codes";
   if (const auto warning = warning_named(d.name)) {
-    section = spec_of(*warning).section;
+    section = entry_of(*warning).section;
   } else if (!d.name.empty()) {
     section = "2. Reading a description text";
   }

@@ -29,7 +29,7 @@ struct HeardWarning {
   std::optional<std::int64_t> position_m;
   std::vector<Note> notes;
 
-  std::string_view name() const { return spec_of(warning).name; }
+  std::string_view name() const { return entry_of(warning).name; }
 };
 
 // The warning as a diagnostic, at its place in a text of `map`.

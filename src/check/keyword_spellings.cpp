@@ -16,9 +16,9 @@ namespace {
 const std::vector<std::string_view>& keywords_of(RecordPlace place) {
   static const auto spelled = [] {
     std::array<std::vector<std::string_view>, 3> out;
-    for (const RecordSpec& spec : all_records()) {
-      auto& of_place = out[static_cast<std::size_t>(spec.place)];
-      of_place.insert(of_place.end(), spec.spellings.begin(), spec.spellings.end());
+    for (const RecordEntry& entry : all_records()) {
+      auto& of_place = out[static_cast<std::size_t>(entry.place)];
+      of_place.insert(of_place.end(), entry.spellings.begin(), entry.spellings.end());
     }
     return out;
   }();
@@ -27,7 +27,7 @@ const std::vector<std::string_view>& keywords_of(RecordPlace place) {
 
 // A curve keyword is written as its name, a side letter and digits.
 bool is_curve_keyword(std::string_view key) {
-  const std::string_view name = spec_of(Record::curve).name;
+  const std::string_view name = entry_of(Record::curve).name;
   if (!key.starts_with(name)) return false;
   key.remove_prefix(name.size());
   if (key.starts_with('s') || key.starts_with('d')) key.remove_prefix(1);

@@ -10,7 +10,7 @@ constexpr std::string_view reading = "2. Reading a description text";
 constexpr std::string_view cells = "1. Positions and cells";
 constexpr std::string_view features = "3.2 Feature records";
 
-constexpr auto warnings = std::to_array<WarningSpec>({
+constexpr auto warnings = std::to_array<WarningEntry>({
     {Warning::unknown_keyword, "unknown-keyword", reading, true,
      "a field in a keyword's place names no record, so the record and its values are skipped "
      "(once per run of skipped fields: the values follow from it)"},
@@ -51,17 +51,17 @@ static_assert(
 
 }  // namespace
 
-std::span<const WarningSpec> all_warnings() {
+std::span<const WarningEntry> all_warnings() {
   return warnings;
 }
 
-const WarningSpec& spec_of(Warning warning) {
+const WarningEntry& entry_of(Warning warning) {
   return warnings[static_cast<std::size_t>(warning)];
 }
 
 std::optional<Warning> warning_named(std::string_view name) {
   const auto* found = std::find_if(warnings.begin(), warnings.end(),
-                                   [name](const WarningSpec& w) { return w.name == name; });
+                                   [name](const WarningEntry& w) { return w.name == name; });
   if (found == warnings.end()) return std::nullopt;
   return found->warning;
 }
@@ -69,7 +69,7 @@ std::optional<Warning> warning_named(std::string_view name) {
 const std::set<std::string>& warning_names() {
   static const std::set<std::string> names = [] {
     std::set<std::string> out;
-    for (const WarningSpec& w : warnings) out.emplace(w.name);
+    for (const WarningEntry& w : warnings) out.emplace(w.name);
     return out;
   }();
   return names;

@@ -25,7 +25,7 @@ enum class Warning {
   missing_section,
 };
 
-struct WarningSpec {
+struct WarningEntry {
   Warning warning;
   std::string_view name;
   std::string_view section;  // of docs/formats.md, where it is explained
@@ -33,8 +33,8 @@ struct WarningSpec {
   std::string_view summary;  // what it warns of, in a line
 };
 
-std::span<const WarningSpec> all_warnings();
-const WarningSpec& spec_of(Warning warning);
+std::span<const WarningEntry> all_warnings();
+const WarningEntry& entry_of(Warning warning);
 std::optional<Warning> warning_named(std::string_view name);
 
 // The names of the warnings there are.

@@ -64,7 +64,7 @@ void WarningWatch::keyword(int text, LineColumn at, std::string_view field, Reco
     last_record_ = {text, at.line};
     if (!written_as_keyword(field, place)) {
       add(Warning::loose_keyword, text, at,
-          quoted_field(field) + " is read as a \"" + std::string(spec_of(*record).name) +
+          quoted_field(field) + " is read as a \"" + std::string(entry_of(*record).name) +
               "\" record because it holds that keyword: a keyword stands alone in its field, "
               "and a comment needs a hyphen (-) to be skipped");
     }
@@ -144,8 +144,8 @@ void WarningWatch::position(int text, LineColumn at, std::int64_t m, std::int64_
     const auto [furthest, first] = furthest_.try_emplace(record, m);
     if (!first && m < furthest->second) {
       add(Warning::order, text, at,
-          "the " + std::string(spec_of(record).noun) + " at " + metres(m) + " comes after one at " +
-              metres(furthest->second) +
+          "the " + std::string(entry_of(record).noun) + " at " + metres(m) +
+              " comes after one at " + metres(furthest->second) +
               ": records of a kind must be written in rising order of position",
           m);
     }
@@ -199,7 +199,7 @@ void WarningWatch::reading_done(const ScenarioModel& model, bool read_clean) {
   for (const Feature& f : features_) {
     if (f.metres <= length) continue;
     add(Warning::beyond_line_end, f.text, f.at,
-        "the " + std::string(spec_of(f.record).noun) + " at " + metres(f.metres) +
+        "the " + std::string(entry_of(f.record).noun) + " at " + metres(f.metres) +
             " stands beyond the end of the line, in the track's 7000 m tail",
         f.metres);
   }

@@ -94,12 +94,12 @@ class LineReader {
   // The scenery values the keyword names; the second goes to the header's
   // position.
   void read_scenery(const std::string& token) {
-    const RecordSpec& spec = spec_of(Record::scenery);
+    const RecordEntry& entry = entry_of(Record::scenery);
     SlotRecord& header = model_.slots[slot::scenario_header];
     const std::array<std::int32_t*, 3> values = {&header.area_start, &header.position,
                                                  &header.area_end};
     for (std::size_t v = 0; v < values.size(); ++v) {
-      if (holds_variant(spec, token, spec.variants[v])) *values[v] = c_.fields().i32();
+      if (holds_variant(entry, token, entry.variants[v])) *values[v] = c_.fields().i32();
     }
   }
 
@@ -133,11 +133,11 @@ class LineReader {
 
   // Each progressive the keyword names, tre, due then uno, into its slot.
   void read_progressives(const std::string& token) {
-    const RecordSpec& spec = spec_of(Record::progressive);
+    const RecordEntry& entry = entry_of(Record::progressive);
     constexpr std::array<std::size_t, 3> slots = {slot::progressive_tre, slot::progressive_due,
                                                   slot::progressive_uno};
     for (std::size_t v = 0; v < slots.size(); ++v) {
-      if (holds_variant(spec, token, spec.variants[v])) read_progressive(slots[v]);
+      if (holds_variant(entry, token, entry.variants[v])) read_progressive(slots[v]);
     }
   }
 
@@ -161,11 +161,11 @@ class LineReader {
     const LineColumn end_at = f.last_field();
     if (train.area_start % 50 != 0) return stop(ErrorCode::repetition_start_off_grid, start_at);
     if (train.area_end % 50 != 0) return stop(ErrorCode::repetition_end_off_grid, end_at);
-    const RecordSpec& spec = spec_of(Record::signal_repetition);
+    const RecordEntry& entry = entry_of(Record::signal_repetition);
     const auto codes =
-        std::find_if(spec.variants.begin(), spec.variants.end(),
-                     [&](std::string_view v) { return holds_variant(spec, token, v); });
-    if (codes == spec.variants.end()) {
+        std::find_if(entry.variants.begin(), entry.variants.end(),
+                     [&](std::string_view v) { return holds_variant(entry, token, v); });
+    if (codes == entry.variants.end()) {
       return stop(ErrorCode::repetition_without_code_count, c_.keyword_at());
     }
     train.position = (*codes)[0] - '0';
@@ -187,9 +187,9 @@ class LineReader {
   Next read_features(std::string token) {  // NOLINT(performance-unnecessary-value-param)
     const NamedRecords named(RecordPlace::line_features, token);
     c_.keyword_read(RecordPlace::line_features, named.first());
-    for (const RecordSpec& spec : records_of(RecordPlace::line_features)) {
-      if (!named.has(spec.record)) continue;
-      if (const Next n = read_feature(spec.record, token); n != Next::record) return n;
+    for (const RecordEntry& entry : records_of(RecordPlace::line_features)) {
+      if (!named.has(entry.record)) continue;
+      if (const Next n = read_feature(entry.record, token); n != Next::record) return n;
     }
     return Next::record;
   }
@@ -253,10 +253,10 @@ class LineReader {
     const LineColumn at = f.last_field();
     const std::int32_t l = f.i32();
     if (beyond_track(s, at)) return Next::leave;
-    const RecordSpec& spec = spec_of(Record::curve);
+    const RecordEntry& entry = entry_of(Record::curve);
     int curve_class = 0;
-    for (std::size_t digit = 0; digit < spec.variants.size() && curve_class == 0; ++digit) {
-      if (holds_variant(spec, token, spec.variants[digit])) {
+    for (std::size_t digit = 0; digit < entry.variants.size() && curve_class == 0; ++digit) {
+      if (holds_variant(entry, token, entry.variants[digit])) {
         curve_class = static_cast<int>(digit) + 1;
       }
     }

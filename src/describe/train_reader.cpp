@@ -54,9 +54,9 @@ class TrainReader {
   Next read_records(const std::string& token) {
     const NamedRecords named(RecordPlace::train, token);
     c_.keyword_read(RecordPlace::train, named.first());
-    for (const RecordSpec& spec : records_of(RecordPlace::train)) {
-      if (!named.has(spec.record)) continue;
-      if (const Next n = read_record(spec.record); n != Next::record) return n;
+    for (const RecordEntry& entry : records_of(RecordPlace::train)) {
+      if (!named.has(entry.record)) continue;
+      if (const Next n = read_record(entry.record); n != Next::record) return n;
     }
     return Next::record;
   }

@@ -15,24 +15,24 @@ constexpr std::int64_t i16_most = std::numeric_limits<std::int16_t>::max();
 // A text field holds at most this many bytes.
 constexpr std::int64_t longest_text = 65535;
 
-constexpr FieldSpec i32_field(std::string_view name, std::string_view unit,
-                              std::string_view meaning) {
+constexpr FieldEntry i32_field(std::string_view name, std::string_view unit,
+                               std::string_view meaning) {
   return {name, Width::i32, unit, meaning, i32_least, i32_most};
 }
-constexpr FieldSpec i16_field(std::string_view name, std::string_view unit,
-                              std::string_view meaning) {
+constexpr FieldEntry i16_field(std::string_view name, std::string_view unit,
+                               std::string_view meaning) {
   return {name, Width::i16, unit, meaning, i16_least, i16_most};
 }
-constexpr FieldSpec u8_field(std::string_view name, std::string_view meaning) {
+constexpr FieldEntry u8_field(std::string_view name, std::string_view meaning) {
   return {name, Width::u8, "", meaning, 0, 255};
 }
-constexpr FieldSpec position_field(std::string_view name, std::string_view meaning) {
+constexpr FieldEntry position_field(std::string_view name, std::string_view meaning) {
   return i32_field(name, "m", meaning);
 }
 
 // The general section of the line text.
 constexpr auto route_length_spellings = std::to_array<std::string_view>({"lunghezza percorso"});
-constexpr auto route_length_fields = std::to_array<FieldSpec>({
+constexpr auto route_length_fields = std::to_array<FieldEntry>({
     {"L", Width::i32, "m", "the route length; the track runs 7000 m beyond it", -6999, 1000000},
 });
 // Tested in this order; each picks its own slot.
@@ -40,7 +40,7 @@ constexpr auto progressive_variants = std::to_array<std::string_view>({"tre", "d
 constexpr auto progressive_spellings =
     std::to_array<std::string_view>({"progressiva chilometrica uno", "progressiva chilometrica due",
                                      "progressiva chilometrica tre"});
-constexpr auto progressive_fields = std::to_array<FieldSpec>({
+constexpr auto progressive_fields = std::to_array<FieldEntry>({
     position_field("start", "the route position from which the kilometric count applies"),
     {"offset", Width::i32, "m", "added to a route position to give the kilometric reading",
      i32_least, i32_most - 100},
@@ -49,21 +49,21 @@ constexpr auto progressive_fields = std::to_array<FieldSpec>({
 constexpr auto scenery_variants = std::to_array<std::string_view>({"uno", "due", "tre"});
 constexpr auto scenery_spellings =
     std::to_array<std::string_view>({"sfondo uno", "sfondo due", "sfondo tre"});
-constexpr auto scenery_fields = std::to_array<FieldSpec>({
+constexpr auto scenery_fields = std::to_array<FieldEntry>({
     i32_field("v", "", "a scenery value, passed to the simulator unchanged"),
 });
 // The number of codes: the first of these the keyword holds.
 constexpr auto repetition_variants = std::to_array<std::string_view>({"4", "9"});
 constexpr auto repetition_spellings = std::to_array<std::string_view>(
     {"ripetizione segnali 4 codici", "ripetizione segnali 9 codici"});
-constexpr auto repetition_fields = std::to_array<FieldSpec>({
+constexpr auto repetition_fields = std::to_array<FieldEntry>({
     position_field("start", "where the cab-signal repetition starts, a multiple of 50"),
     position_field("end", "where it ends, a multiple of 50; 0 switches it off"),
 });
 
 // The feature records of the line text.
 constexpr auto gradient_spellings = std::to_array<std::string_view>({"pendenza"});
-constexpr auto gradient_fields = std::to_array<FieldSpec>({
+constexpr auto gradient_fields = std::to_array<FieldEntry>({
     position_field("position", "where the gradient starts"),
     {"gradient", Width::i32, "‰", "the gradient, signed, stored as gradient + 100 in 8 bits", -100,
      155},
@@ -73,12 +73,12 @@ constexpr auto curve_variants = std::to_array<std::string_view>({"1", "2", "3", 
 constexpr auto curve_spellings = std::to_array<std::string_view>(
     {"curvas1", "curvas2", "curvas3", "curvas4", "curvas5", "curvas6", "curvad1", "curvad2",
      "curvad3", "curvad4", "curvad5", "curvad6"});
-constexpr auto curve_fields = std::to_array<FieldSpec>({
+constexpr auto curve_fields = std::to_array<FieldEntry>({
     position_field("start", "where the curve starts"),
     i32_field("length", "m", "how long the curve runs"),
 });
 constexpr auto montagna_spellings = std::to_array<std::string_view>({"montagna"});
-constexpr auto montagna_fields = std::to_array<FieldSpec>({
+constexpr auto montagna_fields = std::to_array<FieldEntry>({
     position_field("inizio", "where the structure starts"),
     position_field("fine", "where it ends"),
     {"tipo", Width::i32, "", "the structure's type; above 10, type - 10 with fillers", 0, 265},
@@ -86,7 +86,7 @@ constexpr auto montagna_fields = std::to_array<FieldSpec>({
 constexpr auto speed_board_spellings = std::to_array<std::string_view>({"indicatori_vmax"});
 // A code is round(right / 5 + left * 20) in 16 bits, the stripes
 // left * 10 + right.
-constexpr auto speed_board_fields = std::to_array<FieldSpec>({
+constexpr auto speed_board_fields = std::to_array<FieldEntry>({
     position_field("posizione", "where the board stands"),
     {"vas", Width::i32, "km/h", "rank A speed, left-hand set", -1638, 1637},
     {"vbs", Width::i32, "km/h", "rank B speed, left-hand set", -1638, 1637},
@@ -98,7 +98,7 @@ constexpr auto speed_board_fields = std::to_array<FieldSpec>({
     {"strisced", Width::i32, "", "stripes, right-hand set", 0, 9},
 });
 constexpr auto signboard_spellings = std::to_array<std::string_view>({"cartello_indicatore"});
-constexpr auto signboard_fields = std::to_array<FieldSpec>({
+constexpr auto signboard_fields = std::to_array<FieldEntry>({
     position_field("posizione", "where the board stands"),
     {"text", Width::text, "", "one to three board lines, each in parentheses", 0, longest_text},
 });
@@ -106,36 +106,36 @@ constexpr auto signboard_fields = std::to_array<FieldSpec>({
 // The train text.
 constexpr auto braked_mass_spellings =
     std::to_array<std::string_view>({"percentuale massa frenata"});
-constexpr auto braked_mass_fields = std::to_array<FieldSpec>({
+constexpr auto braked_mass_fields = std::to_array<FieldEntry>({
     i32_field("v", "%", "the braked-mass percentage"),
 });
 constexpr auto cars_spellings = std::to_array<std::string_view>({"numero vetture"});
-constexpr auto cars_fields = std::to_array<FieldSpec>({
+constexpr auto cars_fields = std::to_array<FieldEntry>({
     i32_field("n", "", "the number of cars"),
 });
 constexpr auto speed_spellings = std::to_array<std::string_view>({"velocita", "velocit\xE0"});
-constexpr auto speed_fields = std::to_array<FieldSpec>({
+constexpr auto speed_fields = std::to_array<FieldEntry>({
     position_field("position", "where the speed limit starts"),
     {"speed", Width::i32, "km/h", "the speed limit, stored in units of 5 km/h in 8 bits", -2, 1277},
 });
 constexpr auto adhesion_spellings = std::to_array<std::string_view>({"aderenza"});
-constexpr auto adhesion_fields = std::to_array<FieldSpec>({
+constexpr auto adhesion_fields = std::to_array<FieldEntry>({
     position_field("position", "where the adhesion starts"),
     {"value", Width::i32, "", "the adhesion, stored unscaled in 8 bits", 0, 255},
 });
 constexpr auto clock_spellings = std::to_array<std::string_view>({"orologio"});
-constexpr auto clock_fields = std::to_array<FieldSpec>({
+constexpr auto clock_fields = std::to_array<FieldEntry>({
     i16_field("h", "h", "the clock at the start: hours"),
     i16_field("m", "min", "minutes"),
     i16_field("s", "s", "seconds"),
 });
 constexpr auto sand_spellings = std::to_array<std::string_view>({"sabbia"});
-constexpr auto sand_fields = std::to_array<FieldSpec>({
+constexpr auto sand_fields = std::to_array<FieldEntry>({
     i16_field("q", "", "the quantity of sand"),
 });
 // Aspects and codes are packed ten to a digit: value = 10 * s + d.
 constexpr auto signal_spellings = std::to_array<std::string_view>({"segnale"});
-constexpr auto signal_fields = std::to_array<FieldSpec>({
+constexpr auto signal_fields = std::to_array<FieldEntry>({
     position_field("posizione", "where the signal stands"),
     {"sx", Width::i32, "", "the left-hand aspect; 2 starts the timer", 0, 3},
     {"s1", Width::i32, "", "first left-hand code", -3276, 3275},
@@ -149,7 +149,7 @@ constexpr auto signal_fields = std::to_array<FieldSpec>({
     {"tempo", Width::i32, "s", "the timer when sx is 2; 1 to 100 become 101", 0, 255},
 });
 constexpr auto slowdown_spellings = std::to_array<std::string_view>({"rallentamento"});
-constexpr auto slowdown_fields = std::to_array<FieldSpec>({
+constexpr auto slowdown_fields = std::to_array<FieldEntry>({
     position_field("x", "where the slowdown starts"),
     {"v", Width::i32, "km/h", "the speed, in 16 bits", i16_least, i16_most},
     i32_field("l", "m", "the length; the end point is at x + l"),
@@ -160,13 +160,13 @@ constexpr auto slowdown_fields = std::to_array<FieldSpec>({
      i16_most},
 });
 constexpr auto abbattimento_spellings = std::to_array<std::string_view>({"abbattimento"});
-constexpr auto abbattimento_fields = std::to_array<FieldSpec>({
+constexpr auto abbattimento_fields = std::to_array<FieldEntry>({
     position_field("position", "where the point lies"),
     {"value", Width::i32, "", "above 0: the point's value, in 16 bits; else a point without one",
      i32_least, i16_most},
 });
 constexpr auto station_spellings = std::to_array<std::string_view>({"stazione"});
-constexpr auto station_fields = std::to_array<FieldSpec>({
+constexpr auto station_fields = std::to_array<FieldEntry>({
     position_field("position", "the station's position, a multiple of 50"),
     u8_field("kind", "the station's kind: 5 to 8 and 25 up lay their area apart"),
     i32_field("length", "m", "the length of its area, a multiple of 100"),
@@ -188,7 +188,7 @@ constexpr auto station_fields = std::to_array<FieldSpec>({
 
 constexpr std::span<const std::string_view> none;
 
-constexpr auto records = std::to_array<RecordSpec>({
+constexpr auto records = std::to_array<RecordEntry>({
     {Record::route_length,
      RecordPlace::line_general,
      "lunghezza percorso",
@@ -435,40 +435,40 @@ bool holds(bool any_case, std::string_view token, std::string_view fragment) {
 
 }  // namespace
 
-std::span<const RecordSpec> all_records() {
+std::span<const RecordEntry> all_records() {
   return records;
 }
 
-std::span<const RecordSpec> records_of(RecordPlace place) {
-  const auto* const first = std::find_if(records.begin(), records.end(),
-                                         [place](const RecordSpec& r) { return r.place == place; });
-  const auto* const end =
-      std::find_if(first, records.end(), [place](const RecordSpec& r) { return r.place != place; });
+std::span<const RecordEntry> records_of(RecordPlace place) {
+  const auto* const first = std::find_if(
+      records.begin(), records.end(), [place](const RecordEntry& r) { return r.place == place; });
+  const auto* const end = std::find_if(first, records.end(),
+                                       [place](const RecordEntry& r) { return r.place != place; });
   return {first, end};
 }
 
-const RecordSpec& spec_of(Record record) {
+const RecordEntry& entry_of(Record record) {
   return records[static_cast<std::size_t>(record)];
 }
 
-bool holds_variant(const RecordSpec& spec, std::string_view token, std::string_view variant) {
-  return holds(spec.any_case, token, variant);
+bool holds_variant(const RecordEntry& entry, std::string_view token, std::string_view variant) {
+  return holds(entry.any_case, token, variant);
 }
 
-bool names_record(const RecordSpec& spec, std::string_view token) {
-  for (std::string_view fragment : spec.fragments) {
-    if (!fragment.empty() && !holds(spec.any_case, token, fragment)) return false;
+bool names_record(const RecordEntry& entry, std::string_view token) {
+  for (std::string_view fragment : entry.fragments) {
+    if (!fragment.empty() && !holds(entry.any_case, token, fragment)) return false;
   }
-  if (!spec.needs_variant) return true;
-  return std::any_of(spec.variants.begin(), spec.variants.end(),
-                     [&](std::string_view v) { return holds_variant(spec, token, v); });
+  if (!entry.needs_variant) return true;
+  return std::any_of(entry.variants.begin(), entry.variants.end(),
+                     [&](std::string_view v) { return holds_variant(entry, token, v); });
 }
 
 NamedRecords::NamedRecords(RecordPlace place, std::string_view token) {
-  for (const RecordSpec& spec : records_of(place)) {
-    if (!names_record(spec, token)) continue;
-    named_[static_cast<std::size_t>(spec.record)] = true;
-    if (!first_) first_ = spec.record;
+  for (const RecordEntry& entry : records_of(place)) {
+    if (!names_record(entry, token)) continue;
+    named_[static_cast<std::size_t>(entry.record)] = true;
+    if (!first_) first_ = entry.record;
   }
 }
 

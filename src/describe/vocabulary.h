@@ -44,7 +44,7 @@ inline constexpr std::size_t record_count = static_cast<std::size_t>(Record::sta
 // How a value is read: a number of that width or a text to the line end.
 enum class Width { u8, i16, i32, text };
 
-struct FieldSpec {
+struct FieldEntry {
   std::string_view name;  // as the readers and the reference call it
   Width width;
   std::string_view unit;     // "m", "km/h", "‰", or "" for a plain number
@@ -56,7 +56,7 @@ struct FieldSpec {
   std::int64_t most;
 };
 
-struct RecordSpec {
+struct RecordEntry {
   Record record;
   RecordPlace place;
   // What the checker says a field was read as ("pendenza", "sfondo").
@@ -75,20 +75,20 @@ struct RecordSpec {
   bool any_case;       // the fragments ignore the case of ASCII letters
   // The spellings an author is expected to write, lower case.
   std::span<const std::string_view> spellings;
-  std::span<const FieldSpec> fields;
+  std::span<const FieldEntry> fields;
   std::string_view section;  // of docs/formats.md
 };
 
 // Every record, in reading order: by place, then as each reader tests them.
-std::span<const RecordSpec> all_records();
+std::span<const RecordEntry> all_records();
 // The records of one place, in the order their reader tests them.
-std::span<const RecordSpec> records_of(RecordPlace place);
-const RecordSpec& spec_of(Record record);
+std::span<const RecordEntry> records_of(RecordPlace place);
+const RecordEntry& entry_of(Record record);
 
 // Whether a keyword field names the record.
-bool names_record(const RecordSpec& spec, std::string_view token);
+bool names_record(const RecordEntry& entry, std::string_view token);
 // Whether the field holds the variant, with the record's letter case.
-bool holds_variant(const RecordSpec& spec, std::string_view token, std::string_view variant);
+bool holds_variant(const RecordEntry& entry, std::string_view token, std::string_view variant);
 
 // The records of one place a keyword field names; a field may name more
 // than one, each read in turn.

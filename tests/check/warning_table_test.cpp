@@ -30,17 +30,17 @@ std::vector<std::string> listed_warnings(const std::string& text, const std::str
 // and the reference explains each where its hint points.
 TEST(WarningTable, TheReferenceAndTheReadmeListEveryWarningInOrder) {
   std::vector<std::string> names;
-  for (const WarningSpec& w : all_warnings()) names.emplace_back(w.name);
+  for (const WarningEntry& w : all_warnings()) names.emplace_back(w.name);
   const std::string reference = reference_text();
   EXPECT_EQ(listed_warnings(reference, "## 8. Warnings of check"), names);
   EXPECT_EQ(listed_warnings(checkout_text("README.md"), "| name | what it finds |"), names);
-  for (const WarningSpec& w : all_warnings()) {
+  for (const WarningEntry& w : all_warnings()) {
     EXPECT_TRUE(is_reference_heading(reference, w.section)) << w.section;
   }
 }
 
 TEST(WarningTable, NamesLeadBackToTheirWarnings) {
-  for (const WarningSpec& w : all_warnings()) EXPECT_EQ(warning_named(w.name), w.warning);
+  for (const WarningEntry& w : all_warnings()) EXPECT_EQ(warning_named(w.name), w.warning);
   EXPECT_EQ(warning_named("off_grid"), std::nullopt);
   EXPECT_EQ(warning_named(""), std::nullopt);
 }

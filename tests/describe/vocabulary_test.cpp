@@ -35,12 +35,12 @@ std::map<std::string, std::vector<std::string>> reference_records() {
 
 TEST(Vocabulary, TheReferenceNamesEveryRecordsFieldsInFileOrder) {
   auto documented = reference_records();
-  for (const RecordSpec& spec : all_records()) {
-    const std::string keyword(spec.keyword);
+  for (const RecordEntry& entry : all_records()) {
+    const std::string keyword(entry.keyword);
     const auto found = documented.find(keyword);
     ASSERT_NE(found, documented.end()) << keyword << " is missing from the reference";
     std::vector<std::string> fields;
-    for (const FieldSpec& field : spec.fields) fields.emplace_back(field.name);
+    for (const FieldEntry& field : entry.fields) fields.emplace_back(field.name);
     EXPECT_EQ(found->second, fields) << keyword;
     documented.erase(found);
   }
@@ -51,8 +51,8 @@ TEST(Vocabulary, TheReferenceNamesEveryRecordsFieldsInFileOrder) {
 
 TEST(Vocabulary, EverySectionItNamesIsAHeadingOfTheReference) {
   const std::string text = reference_text();
-  for (const RecordSpec& spec : all_records())
-    EXPECT_TRUE(is_reference_heading(text, spec.section)) << spec.section;
+  for (const RecordEntry& entry : all_records())
+    EXPECT_TRUE(is_reference_heading(text, entry.section)) << entry.section;
 }
 
 // A field names the records whose fragments it holds, the first in reading
@@ -82,8 +82,8 @@ TEST(Vocabulary, AFieldNamesEveryRecordWhoseFragmentsItHolds) {
   for (const auto& c : cases) {
     const NamedRecords named(c.place, c.field);
     std::vector<Record> got;
-    for (const RecordSpec& spec : all_records()) {
-      if (named.has(spec.record)) got.push_back(spec.record);
+    for (const RecordEntry& entry : all_records()) {
+      if (named.has(entry.record)) got.push_back(entry.record);
     }
     EXPECT_EQ(got, c.named) << c.field;
     EXPECT_EQ(named.first(), c.named.empty() ? std::nullopt : std::optional(c.named.front()))
