@@ -12,6 +12,11 @@ constexpr std::int64_t i32_least = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t i32_most = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t i16_least = std::numeric_limits<std::int16_t>::min();
 constexpr std::int64_t i16_most = std::numeric_limits<std::int16_t>::max();
+constexpr StoredForm low_8{StoredForm::Kind::low_bits, 8, false};
+constexpr StoredForm low_16{StoredForm::Kind::low_bits, 16, true};
+constexpr StoredForm packed{StoredForm::Kind::packed};
+constexpr StoredForm clock_part{StoredForm::Kind::clock};
+constexpr StoredForm own_form{StoredForm::Kind::other};
 // A text field holds at most this many bytes.
 constexpr std::int64_t longest_text = 65535;
 
@@ -66,7 +71,7 @@ constexpr auto gradient_spellings = std::to_array<std::string_view>({"pendenza"}
 constexpr auto gradient_fields = std::to_array<FieldEntry>({
     position_field("position", "where the gradient starts"),
     {"gradient", Width::i32, "‰", "the gradient, signed, stored as gradient + 100 in 8 bits", -100,
-     155},
+     155, StoredForm{StoredForm::Kind::low_bits, 8, false, 100}},
 });
 // The class: the first of these digits the keyword holds.
 constexpr auto curve_variants = std::to_array<std::string_view>({"1", "2", "3", "4", "5", "6"});
@@ -81,21 +86,25 @@ constexpr auto montagna_spellings = std::to_array<std::string_view>({"montagna"}
 constexpr auto montagna_fields = std::to_array<FieldEntry>({
     position_field("inizio", "where the structure starts"),
     position_field("fine", "where it ends"),
-    {"tipo", Width::i32, "", "the structure's type; above 10, type - 10 with fillers", 0, 265},
+    {"tipo", Width::i32, "", "the structure's type; above 10, type - 10 with fillers", 0, 265,
+     own_form},
 });
 constexpr auto speed_board_spellings = std::to_array<std::string_view>({"indicatori_vmax"});
 // A code is round(right / 5 + left * 20) in 16 bits, the stripes
 // left * 10 + right.
 constexpr auto speed_board_fields = std::to_array<FieldEntry>({
     position_field("posizione", "where the board stands"),
-    {"vas", Width::i32, "km/h", "rank A speed, left-hand set", -1638, 1637},
-    {"vbs", Width::i32, "km/h", "rank B speed, left-hand set", -1638, 1637},
-    {"vcs", Width::i32, "km/h", "rank C speed, left-hand set", -1638, 1637},
-    {"strisces", Width::i32, "", "stripes, left-hand set", 0, 6552},
-    {"vad", Width::i32, "km/h", "rank A speed, right-hand set; empty for none", -2, 97},
-    {"vbd", Width::i32, "km/h", "rank B speed, right-hand set; empty for none", -2, 97},
-    {"vcd", Width::i32, "km/h", "rank C speed, right-hand set; empty for none", -2, 97},
-    {"strisced", Width::i32, "", "stripes, right-hand set", 0, 9},
+    {"vas", Width::i32, "km/h", "rank A speed, left-hand set", -1638, 1637, own_form},
+    {"vbs", Width::i32, "km/h", "rank B speed, left-hand set", -1638, 1637, own_form},
+    {"vcs", Width::i32, "km/h", "rank C speed, left-hand set", -1638, 1637, own_form},
+    {"strisces", Width::i32, "", "stripes, left-hand set", 0, 6552, packed},
+    {"vad", Width::i32, "km/h", "rank A speed, right-hand set; empty for none", -2, 97, own_form},
+    {"vbd", Width::i32, "km/h", "rank B speed, right-hand set; empty for none", -2, 97, own_form},
+    {"vcd", Width::i32, "km/h", "rank C speed, right-hand set; empty for none", -2, 97, own_form},
+    {"strisced", Width::i32, "", "stripes, right-hand set", 0, 9, packed},
+});
+constexpr auto speed_board_words = std::to_array<PackedWord>({
+    {"value4", {{{4, 10}, {8, 1}}}, {StoredForm::Kind::low_bits, 16, false}},
 });
 constexpr auto signboard_spellings = std::to_array<std::string_view>({"cartello_indicatore"});
 constexpr auto signboard_fields = std::to_array<FieldEntry>({
@@ -121,13 +130,13 @@ constexpr auto speed_fields = std::to_array<FieldEntry>({
 constexpr auto adhesion_spellings = std::to_array<std::string_view>({"aderenza"});
 constexpr auto adhesion_fields = std::to_array<FieldEntry>({
     position_field("position", "where the adhesion starts"),
-    {"value", Width::i32, "", "the adhesion, stored unscaled in 8 bits", 0, 255},
+    {"value", Width::i32, "", "the adhesion, stored unscaled in 8 bits", 0, 255, low_8},
 });
 constexpr auto clock_spellings = std::to_array<std::string_view>({"orologio"});
 constexpr auto clock_fields = std::to_array<FieldEntry>({
-    i16_field("h", "h", "the clock at the start: hours"),
-    i16_field("m", "min", "minutes"),
-    i16_field("s", "s", "seconds"),
+    {"h", Width::i16, "h", "the clock at the start: hours", 0, 23, clock_part},
+    {"m", Width::i16, "min", "minutes", 0, 59, clock_part},
+    {"s", Width::i16, "s", "seconds", 0, 59, clock_part},
 });
 constexpr auto sand_spellings = std::to_array<std::string_view>({"sabbia"});
 constexpr auto sand_fields = std::to_array<FieldEntry>({
@@ -137,33 +146,39 @@ constexpr auto sand_fields = std::to_array<FieldEntry>({
 constexpr auto signal_spellings = std::to_array<std::string_view>({"segnale"});
 constexpr auto signal_fields = std::to_array<FieldEntry>({
     position_field("posizione", "where the signal stands"),
-    {"sx", Width::i32, "", "the left-hand aspect; 2 starts the timer", 0, 3},
-    {"s1", Width::i32, "", "first left-hand code", -3276, 3275},
-    {"s2", Width::i32, "", "second left-hand code", -3276, 3275},
-    {"s3", Width::i32, "", "third left-hand code", -3276, 3275},
-    {"rapp", Width::i32, "", "the signal's relation value", -3276, 3275},
-    {"dx", Width::i32, "", "the right-hand aspect", 0, 2},
-    {"d1", Width::i32, "", "first right-hand code", 0, 9},
-    {"d2", Width::i32, "", "second right-hand code", 0, 9},
-    {"d3", Width::i32, "", "third right-hand code", 0, 9},
-    {"tempo", Width::i32, "s", "the timer when sx is 2; 1 to 100 become 101", 0, 255},
+    {"sx", Width::i32, "", "the left-hand aspect; 2 starts the timer", 0, 3, packed},
+    {"s1", Width::i32, "", "first left-hand code", -3276, 3275, packed},
+    {"s2", Width::i32, "", "second left-hand code", -3276, 3275, packed},
+    {"s3", Width::i32, "", "third left-hand code", -3276, 3275, packed},
+    {"rapp", Width::i32, "", "the signal's relation value", -3276, 3275, packed},
+    {"dx", Width::i32, "", "the right-hand aspect", 0, 2, packed},
+    {"d1", Width::i32, "", "first right-hand code", 0, 9, packed},
+    {"d2", Width::i32, "", "second right-hand code", 0, 9, packed},
+    {"d3", Width::i32, "", "third right-hand code", 0, 9, packed},
+    {"tempo", Width::i32, "s", "the timer when sx is 2; 1 to 100 become 101", 0, 255, low_8},
+});
+constexpr auto signal_words = std::to_array<PackedWord>({
+    {"value4", {{{5, 10}, {1, 3}, {6, 1}}}, low_16},
+    {"value1", {{{2, 10}, {7, 1}}}, low_16},
+    {"value2", {{{3, 10}, {8, 1}}}, low_16},
+    {"value3", {{{4, 10}, {9, 1}}}, low_16},
 });
 constexpr auto slowdown_spellings = std::to_array<std::string_view>({"rallentamento"});
 constexpr auto slowdown_fields = std::to_array<FieldEntry>({
     position_field("x", "where the slowdown starts"),
-    {"v", Width::i32, "km/h", "the speed, in 16 bits", i16_least, i16_most},
+    {"v", Width::i32, "km/h", "the speed, in 16 bits", i16_least, i16_most, low_16},
     i32_field("l", "m", "the length; the end point is at x + l"),
     {"f_tt", Width::i32, "", "a value written into the start and end points, in 16 bits", i16_least,
-     i16_most},
+     i16_most, low_16},
     i32_field("f_ta", "", "non-zero: lay the four pre-warning cells"),
     {"d_v", Width::i32, "", "non-zero: a second value of every cell laid, in 16 bits", i16_least,
-     i16_most},
+     i16_most, low_16},
 });
 constexpr auto abbattimento_spellings = std::to_array<std::string_view>({"abbattimento"});
 constexpr auto abbattimento_fields = std::to_array<FieldEntry>({
     position_field("position", "where the point lies"),
     {"value", Width::i32, "", "above 0: the point's value, in 16 bits; else a point without one",
-     i32_least, i16_most},
+     i32_least, i16_most, low_16},
 });
 constexpr auto station_spellings = std::to_array<std::string_view>({"stazione"});
 constexpr auto station_fields = std::to_array<FieldEntry>({
@@ -180,9 +195,9 @@ constexpr auto station_fields = std::to_array<FieldEntry>({
     i16_field("num_d", "", "a value carried to the simulator"),
     i16_field("num_e", "", "a value carried to the simulator"),
     u8_field("byte_b", "a value carried to the simulator"),
-    i32_field("hours", "h", "the timetable time: hours"),
-    i32_field("minutes", "min", "minutes"),
-    i32_field("seconds", "s", "seconds"),
+    {"hours", Width::i32, "h", "the timetable time: hours", 0, 23, clock_part},
+    {"minutes", Width::i32, "min", "minutes", 0, 59, clock_part},
+    {"seconds", Width::i32, "s", "seconds", 0, 59, clock_part},
     {"name", Width::text, "", "the station's name, to the end of the line", 0, longest_text},
 });
 
@@ -284,7 +299,8 @@ constexpr auto records = std::to_array<RecordEntry>({
      true,
      speed_board_spellings,
      speed_board_fields,
-     "3.2 Feature records"},
+     "3.2 Feature records",
+     speed_board_words},
     {Record::signboard,
      RecordPlace::line_features,
      "cartello_indicatore",
@@ -380,7 +396,8 @@ constexpr auto records = std::to_array<RecordEntry>({
      true,
      signal_spellings,
      signal_fields,
-     "4.4 Signals"},
+     "4.4 Signals",
+     signal_words},
     {Record::slowdown,
      RecordPlace::train,
      "rallentamento",
@@ -449,6 +466,15 @@ std::span<const RecordEntry> records_of(RecordPlace place) {
 
 const RecordEntry& entry_of(Record record) {
   return records[static_cast<std::size_t>(record)];
+}
+
+const PackedWord* word_of(const RecordEntry& entry, int field) {
+  for (const PackedWord& word : entry.words) {
+    for (const PackedWord::Term& term : word.terms) {
+      if (term.field == field) return &word;
+    }
+  }
+  return nullptr;
 }
 
 bool holds_variant(const RecordEntry& entry, std::string_view token, std::string_view variant) {

@@ -44,6 +44,23 @@ inline constexpr std::size_t record_count = static_cast<std::size_t>(Record::sta
 // How a value is read: a number of that width or a text to the line end.
 enum class Width { u8, i16, i32, text };
 
+// How a number is kept in the compiled files, so that a value outside the
+// range its stored form holds can be told as what the file holds instead.
+struct StoredForm {
+  enum class Kind {
+    whole,     // kept as read: the range is what the reader accepts
+    low_bits,  // round(value / divisor) + offset, cut to its low `bits`
+    packed,    // a digit of a word shared with other fields (RecordEntry::words)
+    clock,     // a part of a time of day: hours 0-23, minutes and seconds 0-59
+    other,     // kept in a form of its own, told in the field's meaning
+  };
+  Kind kind = Kind::whole;
+  int bits = 0;
+  bool is_signed = false;  // the low bits read back with a sign
+  std::int64_t offset = 0;
+  std::int64_t divisor = 1;
+};
+
 struct FieldEntry {
   std::string_view name;  // as the readers and the reference call it
   Width width;
@@ -54,6 +71,20 @@ struct FieldEntry {
   // refused by the reader. A text's bounds are its length in bytes.
   std::int64_t least;
   std::int64_t most;
+  StoredForm stored = {};
+};
+
+// A word of the compiled files that holds several fields, each times its
+// weight: value4 = 10 * rapp + 3 * sx + dx. Its terms stand greatest
+// weight first, the last of weight 1; unused terms have no field.
+struct PackedWord {
+  std::string_view name;
+  struct Term {
+    int field = -1;  // an index into the record's fields
+    std::int64_t weight = 0;
+  };
+  std::array<Term, 3> terms;
+  StoredForm stored;  // how the whole word is kept
 };
 
 struct RecordEntry {
@@ -77,6 +108,7 @@ struct RecordEntry {
   std::span<const std::string_view> spellings;
   std::span<const FieldEntry> fields;
   std::string_view section;  // of docs/formats.md
+  std::span<const PackedWord> words = {};
 };
 
 // Every record, in reading order: by place, then as each reader tests them.
@@ -84,6 +116,8 @@ std::span<const RecordEntry> all_records();
 // The records of one place, in the order their reader tests them.
 std::span<const RecordEntry> records_of(RecordPlace place);
 const RecordEntry& entry_of(Record record);
+// The word a field is packed into, if it is.
+const PackedWord* word_of(const RecordEntry& entry, int field);
 
 // Whether a keyword field names the record.
 bool names_record(const RecordEntry& entry, std::string_view token);
