@@ -9,6 +9,10 @@ namespace {
 constexpr std::string_view reading = "2. Reading a description text";
 constexpr std::string_view cells = "1. Positions and cells";
 constexpr std::string_view features = "3.2 Feature records";
+constexpr std::string_view general = "3.1 The general section";
+constexpr std::string_view profiles = "4.1 Speed and adhesion profiles";
+constexpr std::string_view stations = "4.2 Stations";
+constexpr std::string_view values = "8. Warnings of check";
 
 constexpr auto warnings = std::to_array<WarningEntry>({
     {Warning::unknown_keyword, "unknown-keyword", reading, true,
@@ -26,7 +30,8 @@ constexpr auto warnings = std::to_array<WarningEntry>({
     {Warning::curve_class, "curve-class", features, true,
      "a curve keyword that is not one class digit"},
     {Warning::beyond_line_end, "beyond-line-end", cells, true,
-     "a feature past the route length, in the track's tail"},
+     "a feature, a slowdown's end or a signal repetition's end past the route length, in the "
+     "track's tail"},
     {Warning::replaced, "replaced", "4.2 Stations", true,
      "a feature whose cell a station's stop cell takes over"},
     {Warning::order, "order", "8. Warnings of check", true,
@@ -38,6 +43,24 @@ constexpr auto warnings = std::to_array<WarningEntry>({
      "a signboard without text, or a board line too wide"},
     {Warning::missing_section, "missing-section", reading, true,
      "no [generale], or a train without stations or signals"},
+    {Warning::field_range, "field-range", values, true,
+     "a value the compiled files cannot hold as written: it wraps, spills into the field it "
+     "shares a word with, or is no time of day"},
+    {Warning::implausible, "implausible", values, true,
+     "a value no route has: a line speed, gradient, braked mass or train length past its limit, "
+     "a slowdown not below the line speed, the clock after the first station's time"},
+    {Warning::profile_start, "profile-start", profiles, true,
+     "a speed or adhesion profile whose first record is not at 0 m"},
+    {Warning::reversed_span, "reversed-span", features, true,
+     "a montagna that ends before it starts"},
+    {Warning::progressive_tie, "progressive-tie", general, true,
+     "two kilometric progressives with the same start, which switches all three off"},
+    {Warning::same_position, "same-position", values, true,
+     "a gradient, speed or adhesion record at the position of the one before, which it replaces"},
+    {Warning::passing_time, "passing-time", stations, true,
+     "a timetable time on a station of a kind that lays no stop cell"},
+    {Warning::signal_in_station, "signal-in-station", stations, true,
+     "a signal between the ends of a station's area"},
 });
 
 static_assert(

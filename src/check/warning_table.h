@@ -23,6 +23,14 @@ enum class Warning {
   encoding,
   empty_text,
   missing_section,
+  field_range,
+  implausible,
+  profile_start,
+  reversed_span,
+  progressive_tie,
+  same_position,
+  passing_time,
+  signal_in_station,
 };
 
 struct WarningEntry {

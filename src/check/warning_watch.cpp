@@ -29,18 +29,9 @@ bool looks_like_a_keyword(std::string_view field) {
                      [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
-std::string clock_time(std::int64_t seconds) {
-  if (seconds < 0) return std::to_string(seconds) + " s";
-  const auto two = [](std::int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-  return std::to_string(seconds / 3600) + ":" + two(seconds / 60 % 60) + ":" + two(seconds % 60);
-}
-
 // A board line is at most 16 characters between its parentheses.
 constexpr std::size_t widest_board_line = 16;
 
-// The records whose place is judged against the route length, once known.
-constexpr auto judged_against_length = std::to_array<Record>(
-    {Record::station, Record::signal, Record::slowdown, Record::speed_board, Record::signboard});
 // Profiles, gradients and stations are laid in the order written: one
 // going back takes effect where the author did not mean it to.
 constexpr auto laid_in_order =
@@ -151,7 +142,6 @@ void WarningWatch::position(int text, LineColumn at, std::int64_t m, std::int64_
     }
     furthest->second = std::max(furthest->second, m);
   }
-  if (one_of(judged_against_length, record)) features_.push_back({text, at, record, m});
 }
 
 void WarningWatch::signboard_text(int text, LineColumn at, std::string_view value) {
@@ -173,15 +163,9 @@ void WarningWatch::signboard_text(int text, LineColumn at, std::string_view valu
   }
 }
 
-// Times of 0 are those of stations passed without a stop.
-void WarningWatch::station_time(int text, LineColumn at, std::int64_t seconds) {
-  if (seconds == 0) return;
-  if (latest_time_ && seconds < *latest_time_) {
-    add(Warning::order, text, at,
-        "the station time " + clock_time(seconds) + " comes after one of " +
-            clock_time(*latest_time_) + ": stations must be written in the order of the timetable");
-  }
-  latest_time_ = std::max(seconds, latest_time_.value_or(seconds));
+void WarningWatch::record_values(int text, LineColumn keyword_at, Record record,
+                                 std::span<const NumberRead> numbers, std::string_view text_value) {
+  judge_.record(text, keyword_at, record, numbers, text_value);
 }
 
 void WarningWatch::replaced(int text, LineColumn at, std::int64_t cell, std::string_view what,
@@ -195,14 +179,7 @@ void WarningWatch::replaced(int text, LineColumn at, std::int64_t cell, std::str
 }
 
 void WarningWatch::reading_done(const ScenarioModel& model, bool read_clean) {
-  const std::int64_t length = route_length(model.slots);
-  for (const Feature& f : features_) {
-    if (f.metres <= length) continue;
-    add(Warning::beyond_line_end, f.text, f.at,
-        "the " + std::string(entry_of(f.record).noun) + " at " + metres(f.metres) +
-            " stands beyond the end of the line, in the track's 7000 m tail",
-        f.metres);
-  }
+  judge_.reading_done(model);
   for (std::size_t t = 0; t < opened_.size(); ++t) {
     if (opened_[t]) continue;
     add(Warning::missing_section, static_cast<int>(t), {},

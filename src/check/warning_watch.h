@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "check/finding_tally.h"
+#include "check/record_judge.h"
 #include "check/warning_table.h"
 #include "describe/reading_observer.h"
 #include "describe/source_map.h"
@@ -23,7 +24,10 @@ class WarningWatch : public ReadingObserver {
  public:
   // Hands each warning to `tally` as it is heard, placed in the texts of
   // `map` (the map the compile reads into); keeps none itself.
-  WarningWatch(FindingTally& tally, const SourceMap& map) : tally_(&tally), map_(&map) {}
+  WarningWatch(FindingTally& tally, const SourceMap& map)
+      : tally_(&tally),
+        map_(&map),
+        judge_(map, [this](HeardWarning heard) { tally_->add_warning(std::move(heard), *map_); }) {}
 
   void keyword(int text, LineColumn at, std::string_view field, RecordPlace place,
                std::optional<Record> record) override;
@@ -35,7 +39,8 @@ class WarningWatch : public ReadingObserver {
   void position(int text, LineColumn at, std::int64_t metres, std::int64_t cell,
                 Record record) override;
   void signboard_text(int text, LineColumn at, std::string_view value) override;
-  void station_time(int text, LineColumn at, std::int64_t seconds) override;
+  void record_values(int text, LineColumn keyword_at, Record record,
+                     std::span<const NumberRead> numbers, std::string_view text_value) override;
   void replaced(int text, LineColumn at, std::int64_t cell, std::string_view what,
                 const std::optional<Note>& laid_by) override;
 
@@ -46,23 +51,14 @@ class WarningWatch : public ReadingObserver {
   void reading_done(const ScenarioModel& model, bool read_clean);
 
  private:
-  // A feature's position, held until the route length is known.
-  struct Feature {
-    int text = 0;
-    LineColumn at;
-    Record record = Record::station;  // one of those judged against the route length
-    std::int64_t metres = 0;
-  };
-
   void add(Warning warning, int text, LineColumn at, std::string message,
            std::optional<std::int64_t> position_m = std::nullopt, std::vector<Note> notes = {});
 
   FindingTally* tally_;
   const SourceMap* map_;
-  std::vector<Feature> features_;
+  RecordJudge judge_;
   std::map<Record, std::int64_t> furthest_;  // of each kind of record, in m
   std::optional<std::int64_t> curve_end_;    // of the last curve, in m
-  std::optional<std::int64_t> latest_time_;  // of the stations, in s
   std::vector<bool> opened_;                 // per text: whether its [generale] was found
   bool in_run_ = false;                      // within a run of skipped fields
   std::pair<int, int> last_record_{-1, 0};   // the text and line of the last record read

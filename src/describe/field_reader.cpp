@@ -93,6 +93,7 @@ std::int64_t FieldReader::number(std::int64_t low, std::int64_t high) {
                                   : std::to_string(value);
     fail(shown + " does not fit in " + std::to_string(low) + ".." + std::to_string(high));
   }
+  if (numbers_ != nullptr) numbers_->push_back({last_, value});
   return value;
 }
 

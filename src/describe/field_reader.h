@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tracciato {
 
@@ -18,6 +19,12 @@ struct LineColumn {
   int column = 0;
 
   friend bool operator==(const LineColumn&, const LineColumn&) = default;
+};
+
+// A number as read, and where its field starts.
+struct NumberRead {
+  LineColumn at;
+  std::int64_t value = 0;
 };
 
 // A field that cannot be read: the text ended, or a number field holds
@@ -57,6 +64,9 @@ class FieldReader {
     on_empty_number_ = std::move(listener);
   }
 
+  // Appends each number read from now on to `sink`; null stops it.
+  void keep_numbers(std::vector<NumberRead>* sink) { numbers_ = sink; }
+
   std::uint8_t u8() { return static_cast<std::uint8_t>(number(0, 255)); }
   std::int16_t i16() { return static_cast<std::int16_t>(number(-32768, 32767)); }
   std::int32_t i32() {
@@ -86,6 +96,7 @@ class FieldReader {
   std::size_t line_start_ = 0;
   LineColumn last_;
   std::function<void(LineColumn)> on_empty_number_;
+  std::vector<NumberRead>* numbers_ = nullptr;
 };
 
 }  // namespace tracciato

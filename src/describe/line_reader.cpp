@@ -114,6 +114,7 @@ class LineReader {
     const std::int32_t length = f.i32();
     const LineColumn at = f.last_field();
     length_at_ = at;
+    c_.values_read(Record::route_length);
     set_route_length(model_.slots, length);
     if (length > longest_route) return stop(ErrorCode::route_too_long, at);
     // Cells 0 .. U and, for the line file, plan rows 0 .. L + 7000: a
@@ -149,6 +150,7 @@ class LineReader {
     s.area_end = f.i32();
     const LineColumn offset_at = f.last_field();
     s.position = f.i32();
+    c_.values_read(Record::progressive);
     c_.progressives().push_back({s.area_start, s.area_end, start_at, offset_at});
   }
 
@@ -159,6 +161,7 @@ class LineReader {
     const LineColumn start_at = f.last_field();
     train.area_end = f.i32();
     const LineColumn end_at = f.last_field();
+    c_.values_read(Record::signal_repetition);
     if (train.area_start % 50 != 0) return stop(ErrorCode::repetition_start_off_grid, start_at);
     if (train.area_end % 50 != 0) return stop(ErrorCode::repetition_end_off_grid, end_at);
     const RecordEntry& entry = entry_of(Record::signal_repetition);
@@ -229,6 +232,7 @@ class LineReader {
     const LineColumn at = f.last_field();
     const std::int32_t g = f.i32();
     if (beyond_track(p, at)) return Next::leave;
+    c_.values_read(Record::gradient);
     const std::int64_t n = round_half_even_div(p, 50);
     c_.position_read(at, p, n, Record::gradient);
     if (n > 0) {
@@ -253,6 +257,7 @@ class LineReader {
     const LineColumn at = f.last_field();
     const std::int32_t l = f.i32();
     if (beyond_track(s, at)) return Next::leave;
+    c_.values_read(Record::curve);
     const RecordEntry& entry = entry_of(Record::curve);
     int curve_class = 0;
     for (std::size_t digit = 0; digit < entry.variants.size() && curve_class == 0; ++digit) {
@@ -292,6 +297,7 @@ class LineReader {
     r.fine = f.i32();
     r.tipo = f.i32();
     if (beyond_track(r.inizio, at)) return Next::leave;
+    c_.values_read(Record::montagna);
     c_.position_read(at, r.inizio, round_half_even_div(r.inizio, 50), Record::montagna);
     memo_montagna(model_, r);
     return Next::record;
@@ -309,6 +315,7 @@ class LineReader {
     c_.tell_empty_values(true);
     r.strisced = f.i32();
     if (beyond_track(r.posizione, at)) return Next::leave;
+    c_.values_read(Record::speed_board);
     c_.position_read(at, r.posizione, point_cell(r.posizione), Record::speed_board);
     if (!memo_indicatori_v_max(model_, r)) return refused(at);
     c_.lay(point_cell(r.posizione), at, "a speed-indicator board");
@@ -322,6 +329,7 @@ class LineReader {
     const std::string& text = c_.read_text_value();
     c_.signboard_text_read(text);
     if (beyond_track(p, at)) return Next::leave;
+    c_.values_read(Record::signboard, text);
     const std::int64_t i = point_cell(p);
     c_.position_read(at, p, i, Record::signboard);
     TrackCell* cell = claim_free_cell(model_, i, ErrorCode::signboard_cell_taken, p);

@@ -17,6 +17,8 @@ void ReadingContext::open(const std::filesystem::path& path) {
   text_ = map_.add_text(path.string(), given != nullptr ? *given : read_file(path));
   fields_.emplace(map_.bytes(text_));
   keyword_at_ = {};
+  numbers_.clear();
+  fields_->keep_numbers(&numbers_);
   tell_empty_values(true);
 }
 
@@ -51,6 +53,7 @@ void ReadingContext::delete_all_texts() {
 const std::string& ReadingContext::read_token() {
   token_ = fields_->text();
   keyword_at_ = fields_->last_field();
+  numbers_.clear();
   return token_;
 }
 

@@ -83,9 +83,11 @@ class ReadingContext {
   void signboard_text_read(std::string_view value) {
     observer_.signboard_text(text_, fields_->last_field(), value);
   }
-  // Tells the observer of a station's timetable time.
-  void station_time_read(LineColumn at, std::int64_t seconds) {
-    observer_.station_time(text_, at, seconds);
+  // Tells the observer the numbers read since the record's keyword (or
+  // since the record before on the same keyword) as one record's values.
+  void values_read(Record record, std::string_view text_value = {}) {
+    observer_.record_values(text_, keyword_at_, record, numbers_, text_value);
+    numbers_.clear();
   }
   // Tells the observer that a station at `at` is about to lay its
   // stop cell over what another record laid there.
@@ -145,7 +147,8 @@ class ReadingContext {
   std::optional<FieldReader> fields_;
   std::filesystem::path current_;
   int text_ = -1;
-  std::string token_;  // the field read last as a keyword, or a signboard text
+  std::vector<NumberRead> numbers_;  // since the last keyword or record told
+  std::string token_;                // the field read last as a keyword, or a signboard text
   LineColumn keyword_at_;
   std::vector<ProgressiveSource> progressives_;
   int line_text_ = -1;

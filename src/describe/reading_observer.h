@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "describe/field_reader.h"
@@ -55,8 +56,12 @@ class ReadingObserver {
                         std::int64_t /*cell*/, Record /*record*/) {}
   // A signboard's text, as it is stored.
   virtual void signboard_text(int /*text*/, LineColumn /*at*/, std::string_view /*value*/) {}
-  // A station's timetable time in seconds, at its hours field.
-  virtual void station_time(int /*text*/, LineColumn /*at*/, std::int64_t /*seconds*/) {}
+  // A record read whole: the numbers of its fields in the vocabulary's
+  // order, each where it was written, and its text field (a station's
+  // name, a signboard's text), if it has one.
+  virtual void record_values(int /*text*/, LineColumn /*keyword_at*/, Record /*record*/,
+                             std::span<const NumberRead> /*numbers*/,
+                             std::string_view /*text_value*/) {}
   // A station's stop cell took the place of what another record laid in
   // it (`what`, "a signal"); `laid_by` points at that record when known.
   virtual void replaced(int /*text*/, LineColumn /*at*/, std::int64_t /*cell*/,

@@ -68,9 +68,11 @@ class TrainReader {
     switch (record) {
       case Record::braked_mass:
         quantities.area_start = f.i32();
+        c_.values_read(record);
         return Next::record;
       case Record::cars:
         quantities.position = f.i32();
+        c_.values_read(record);
         return Next::record;
       case Record::speed:
         return read_profile(speed_);
@@ -80,9 +82,11 @@ class TrainReader {
         train.num_c = f.i16();
         train.num_d = f.i16();
         train.num_e = f.i16();
+        c_.values_read(record);
         return Next::record;
       case Record::sand:
         train.num_a = f.i16();
+        c_.values_read(record);
         return Next::record;
       case Record::signal:
         return read_signal();
@@ -151,6 +155,7 @@ class TrainReader {
     const LineColumn at = f.last_field();
     const std::int32_t value = f.i32();
     if (beyond_track(p, at)) return Next::leave;
+    c_.values_read(profile.record);
     const std::int64_t k = round_half_even_div(p, 50);
     c_.position_read(at, p, k, profile.record);
     if (k > 0) {
@@ -179,6 +184,7 @@ class TrainReader {
       *value = f.i32();
     }
     if (beyond_track(r.posizione, at)) return Next::leave;
+    c_.values_read(Record::signal);
     c_.position_read(at, r.posizione, point_cell(r.posizione), Record::signal);
     const bool placed = memo_segnale(model_, r);
     if (placed) c_.lay(point_cell(r.posizione), at, "a signal");
@@ -193,6 +199,7 @@ class TrainReader {
     const LineColumn at = f.last_field();
     for (std::int32_t* value : {&r.v, &r.l, &r.f_tt, &r.f_ta, &r.d_v}) *value = f.i32();
     if (beyond_track(r.x, at)) return Next::leave;
+    c_.values_read(Record::slowdown);
     c_.position_read(at, r.x, point_cell(r.x), Record::slowdown);
     const LaidSlowdown laid = memo_rallentamento(model_, r);
     lay_slowdown(laid, at);
@@ -219,6 +226,7 @@ class TrainReader {
     const LineColumn at = f.last_field();
     const std::int32_t w = f.i32();
     if (beyond_track(p, at)) return Next::leave;
+    c_.values_read(Record::abbattimento);
     const std::int64_t i = round_half_even_div(p, 50);
     c_.position_read(at, p, i, Record::abbattimento);
     TrackCell* cell = claim_free_cell(model_, i, ErrorCode::abbattimento_cell_taken, p);
@@ -251,6 +259,7 @@ class TrainReader {
     const LineColumn length_at = f.last_field();
     if (length % 100 != 0) return stop(ErrorCode::station_length_off_grid, s.position, length_at);
     read_station_values(s);
+    c_.values_read(Record::station, s.name);
     set_station_area(s, length, n == slot::first_station);
     lay_station_boards(c_.cells(), s);
     if (lays_stop_cell(s) && !lay_stop_cell(s, n, at)) return Next::returned;
@@ -327,13 +336,9 @@ class TrainReader {
   std::int32_t read_timetable_time() {
     FieldReader& f = c_.fields();
     const std::int64_t hours = f.i32();
-    const LineColumn at = f.last_field();
     const std::int64_t minutes = f.i32();
     const std::int64_t seconds = f.i32();
-    const std::int32_t time =
-        checked_32(hours * 3600 + minutes * 60 + seconds, "the timetable time");
-    c_.station_time_read(at, time);
-    return time;
+    return checked_32(hours * 3600 + minutes * 60 + seconds, "the timetable time");
   }
 
   void finish() {

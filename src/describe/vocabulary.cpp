@@ -94,16 +94,19 @@ constexpr auto speed_board_spellings = std::to_array<std::string_view>({"indicat
 // left * 10 + right.
 constexpr auto speed_board_fields = std::to_array<FieldEntry>({
     position_field("posizione", "where the board stands"),
-    {"vas", Width::i32, "km/h", "rank A speed, left-hand set", -1638, 1637, own_form},
-    {"vbs", Width::i32, "km/h", "rank B speed, left-hand set", -1638, 1637, own_form},
-    {"vcs", Width::i32, "km/h", "rank C speed, left-hand set", -1638, 1637, own_form},
+    {"vas", Width::i32, "km/h", "rank A speed, left-hand set", -1638, 1637, packed},
+    {"vbs", Width::i32, "km/h", "rank B speed, left-hand set", -1638, 1637, packed},
+    {"vcs", Width::i32, "km/h", "rank C speed, left-hand set", -1638, 1637, packed},
     {"strisces", Width::i32, "", "stripes, left-hand set", 0, 6552, packed},
-    {"vad", Width::i32, "km/h", "rank A speed, right-hand set; empty for none", -2, 97, own_form},
-    {"vbd", Width::i32, "km/h", "rank B speed, right-hand set; empty for none", -2, 97, own_form},
-    {"vcd", Width::i32, "km/h", "rank C speed, right-hand set; empty for none", -2, 97, own_form},
+    {"vad", Width::i32, "km/h", "rank A speed, right-hand set; empty for none", -2, 497, packed},
+    {"vbd", Width::i32, "km/h", "rank B speed, right-hand set; empty for none", -2, 497, packed},
+    {"vcd", Width::i32, "km/h", "rank C speed, right-hand set; empty for none", -2, 497, packed},
     {"strisced", Width::i32, "", "stripes, right-hand set", 0, 9, packed},
 });
 constexpr auto speed_board_words = std::to_array<PackedWord>({
+    {"value1", {{{1, 100}, {5, 1}}}, low_16, 5},
+    {"value2", {{{2, 100}, {6, 1}}}, low_16, 5},
+    {"value3", {{{3, 100}, {7, 1}}}, low_16, 5},
     {"value4", {{{4, 10}, {8, 1}}}, {StoredForm::Kind::low_bits, 16, false}},
 });
 constexpr auto signboard_spellings = std::to_array<std::string_view>({"cartello_indicatore"});

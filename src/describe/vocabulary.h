@@ -75,8 +75,10 @@ struct FieldEntry {
 };
 
 // A word of the compiled files that holds several fields, each times its
-// weight: value4 = 10 * rapp + 3 * sx + dx. Its terms stand greatest
-// weight first, the last of weight 1; unused terms have no field.
+// weight: value4 = 10 * rapp + 3 * sx + dx, or counted in units of 5 km/h,
+// round((100 * vas + vad) / 5). Its terms stand greatest weight first, the
+// last of weight 1; unused terms have no field. It reads back digit by
+// digit, each quotient cut toward zero and times the unit.
 struct PackedWord {
   std::string_view name;
   struct Term {
@@ -85,6 +87,7 @@ struct PackedWord {
   };
   std::array<Term, 3> terms;
   StoredForm stored;  // how the whole word is kept
+  std::int64_t unit = 1;
 };
 
 struct RecordEntry {

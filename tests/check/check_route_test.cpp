@@ -254,8 +254,8 @@ TEST(Check, ManyFindingsShareTheTextTheyPointInto) {
     write_bytes(folder / "l.txt",
                 "[generale]\nlunghezza percorso, 68000\n[curve]\n" + records + "[fine]\n");
     write_bytes(folder / "t.txt", "[generale]\n[fine]\n");
-    const std::vector<Diagnostic> found =
-        check_route({folder / "l.txt", folder / "t.txt", "S", "1", {"missing-section"}});
+    const std::vector<Diagnostic> found = check_route(
+        {folder / "l.txt", folder / "t.txt", "S", "1", {"missing-section", "same-position"}});
     ASSERT_EQ(found.size(), 2000u);
     for (const Diagnostic& d : found) {
       ASSERT_TRUE(d.at && d.at->text);
@@ -334,6 +334,9 @@ TEST(Check, RecordsOutOfOrderAndFeaturesBeyondTheEndOfTheLine) {
             "track's 7000 m tail [-Wbeyond-line-end]\n"
             "  segnale, 12000, 1, 4,0,0, 0, 0, 0,0,0, 0\n"
             "           ^\n"
+            "l.txt:2:21: note: the line ends at 10000 m\n"
+            "  lunghezza percorso, 10000\n"
+            "                      ^\n"
             "tracciato: note: see docs/formats.md, 1. Positions and cells\n"
             "0 errors, 2 warnings\n");
 }
@@ -412,10 +415,13 @@ TEST(Check, CommentsReadAsRecordsEmptyValuesSignboardTextsAndEncodings) {
             "  cartello_indicatore, 4450, (CAVALCAVIA)\n"
             "                       ^\n"
             "tracciato: note: see docs/formats.md, 4.2 Stations\n"
-            "t.txt:4:50: warning: the station time 12:05:00 comes after one of 12:10:00: "
-            "stations must be written in the order of the timetable [-Worder]\n"
+            "t.txt:4:50: warning: the time 12:05:00 of \"B\" is earlier than 12:10:00 of \"A\", a "
+            "station before it on the route: one of the two times is wrong [-Worder]\n"
             "  stazione, 4250, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 12,5,0, B\n"
             "                                                   ^\n"
+            "t.txt:3:46: note: \"A\" has the time 12:10:00\n"
+            "  stazione, 0, 7, 700, 0,0,0, 0,0,0, 0,0,0, 0, 12,10,0, A\n"
+            "                                               ^\n"
             "tracciato: note: see docs/formats.md, 8. Warnings of check\n"
             "0 errors, 11 warnings\n");
 }

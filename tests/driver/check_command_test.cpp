@@ -14,7 +14,8 @@ using testing::TempFolder;
 using testing::tracciato;
 using testing::write_bytes;
 
-// A line of 52 gradients off the grid, each warned of.
+// A line of 52 gradients off the grid, each warned of (and each in the place
+// of the one before, which is not the point here).
 class CheckCommand : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -24,7 +25,9 @@ class CheckCommand : public ::testing::Test {
     write_bytes(folder / "t.txt", "[generale]\nvelocita, 0, 100\n[fine]\n");
   }
   Outcome check(const std::string& options) {
-    return tracciato(folder, "check --line l.txt --train t.txt -Wno-missing-section " + options);
+    return tracciato(
+        folder,
+        "check --line l.txt --train t.txt -Wno-missing-section -Wno-same-position " + options);
   }
   // The warning of line `n` of l.txt, as check prints it.
   static std::string warning_of_line(int n) {

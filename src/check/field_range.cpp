@@ -1,0 +1,163 @@
+#include "check/field_range.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "model/rounding.h"
+
+namespace tracciato {
+namespace {
+
+std::string named(const FieldEntry& field, std::int64_t value) {
+  return "`" + std::string(field.name) + "` = " + std::to_string(value);
+}
+
+std::string bounds(const FieldEntry& field) {
+  return std::to_string(field.least) + ".." + std::to_string(field.most);
+}
+
+bool out_of_range(const FieldEntry& field, std::int64_t value) {
+  return value < field.least || value > field.most;
+}
+
+// The low `bits` of a value, read back signed or not.
+std::int64_t kept_bits(std::int64_t value, const StoredForm& form) {
+  const std::int64_t span = std::int64_t{1} << form.bits;
+  std::int64_t kept = ((value % span) + span) % span;
+  if (form.is_signed && kept >= span / 2) kept -= span;
+  return kept;
+}
+
+std::string low_bits_slip(const FieldEntry& field, std::int64_t value) {
+  const StoredForm& form = field.stored;
+  const std::int64_t stored =
+      kept_bits(round_half_even_div(value, form.divisor) + form.offset, form);
+  std::string how = "the low " + std::to_string(form.bits) + " bits of " + std::string(field.name);
+  if (form.offset != 0) how += " + " + std::to_string(form.offset);
+  return named(field, value) + " lies outside " + bounds(field) +
+         ", the values its stored form holds: it is stored as " + std::to_string(stored) + " (" +
+         how + "), which reads back as " + std::to_string((stored - form.offset) * form.divisor);
+}
+
+std::string formula(const PackedWord& word, std::span<const FieldEntry> fields) {
+  std::string text;
+  const bool in_units = word.unit != 1;
+  for (const PackedWord::Term& term : word.terms) {
+    if (term.field < 0) continue;
+    if (!text.empty()) text += " + ";
+    if (term.weight != 1) text += std::to_string(term.weight) + " * ";
+    text += fields[static_cast<std::size_t>(term.field)].name;
+  }
+  return in_units ? "round((" + text + ") / " + std::to_string(word.unit) + ")" : text;
+}
+
+// The word as stored, and each of its fields as read back from it.
+struct ReadBack {
+  std::int64_t word = 0;
+  std::vector<std::int64_t> digits;  // in the order of the terms
+};
+
+ReadBack read_back(const PackedWord& word, std::span<const NumberRead> numbers) {
+  std::int64_t sum = 0;
+  for (const PackedWord::Term& term : word.terms) {
+    if (term.field >= 0) sum += term.weight * numbers[static_cast<std::size_t>(term.field)].value;
+  }
+  ReadBack back{kept_bits(round_half_even_div(sum, word.unit), word.stored), {}};
+  std::int64_t rest = back.word;
+  for (const PackedWord::Term& term : word.terms) {
+    if (term.field < 0) continue;
+    back.digits.push_back(rest / term.weight * word.unit);
+    rest %= term.weight;
+  }
+  return back;
+}
+
+std::string read_back_text(const PackedWord& word, std::span<const FieldEntry> fields,
+                           const ReadBack& back) {
+  std::string text = std::string(word.name) + " = " + formula(word, fields) + " is stored as " +
+                     std::to_string(back.word) + ", which reads back as ";
+  std::size_t d = 0;
+  for (const PackedWord::Term& term : word.terms) {
+    if (term.field < 0) continue;
+    if (d > 0) text += ", ";
+    text += std::string(fields[static_cast<std::size_t>(term.field)].name) + " = " +
+            std::to_string(back.digits[d++]);
+  }
+  return text;
+}
+
+// A word whose fields do not read back as written, told at the first field
+// out of its range or, when each is in range, at the first that changed.
+std::optional<RangeSlip> packed_slip(const RecordEntry& entry, const PackedWord& word,
+                                     std::span<const NumberRead> numbers) {
+  const ReadBack back = read_back(word, numbers);
+  std::vector<std::size_t> fields;
+  for (const PackedWord::Term& term : word.terms) {
+    if (term.field >= 0) fields.push_back(static_cast<std::size_t>(term.field));
+  }
+  std::optional<std::size_t> blamed;
+  for (const std::size_t f : fields) {
+    if (!blamed && out_of_range(entry.fields[f], numbers[f].value)) blamed = f;
+  }
+  // A carry runs from the lesser digits into the greater: the least that
+  // changed is where it starts.
+  std::optional<std::size_t> changed;
+  for (std::size_t d = fields.size(); d-- > 0 && !changed;) {
+    const std::int64_t written = numbers[fields[d]].value;
+    if (back.digits[d] != round_half_even_div(written, word.unit) * word.unit) {
+      changed = fields[d];
+    }
+  }
+  if (!changed) return std::nullopt;
+  const std::size_t f = blamed.value_or(*changed);
+  const FieldEntry& field = entry.fields[f];
+  const std::string what = blamed ? named(field, numbers[f].value) + " lies outside " +
+                                        bounds(field) + ", the values its stored form holds"
+                                  : named(field, numbers[f].value) +
+                                        " does not fit beside the fields it shares a word with";
+  return RangeSlip{f, what + ": " + read_back_text(word, entry.fields, back)};
+}
+
+std::optional<RangeSlip> lone_slip(const RecordEntry& entry, std::size_t f,
+                                   std::span<const NumberRead> numbers) {
+  const FieldEntry& field = entry.fields[f];
+  const std::int64_t value = numbers[f].value;
+  if (!out_of_range(field, value)) return std::nullopt;
+  switch (field.stored.kind) {
+    case StoredForm::Kind::low_bits:
+      return RangeSlip{f, low_bits_slip(field, value)};
+    case StoredForm::Kind::clock:
+      return RangeSlip{f, named(field, value) + " lies outside " + bounds(field) +
+                              ", which a time of day holds"};
+    case StoredForm::Kind::other:
+      return RangeSlip{f, named(field, value) + " lies outside " + bounds(field) +
+                              ", the values its stored form holds: " + std::string(field.meaning)};
+    default:
+      return std::nullopt;  // the reader itself refuses what does not fit
+  }
+}
+
+}  // namespace
+
+std::vector<RangeSlip> range_slips(const RecordEntry& entry, std::span<const NumberRead> numbers) {
+  const std::size_t count = std::min(numbers.size(), entry.fields.size());
+  std::vector<RangeSlip> slips;
+  for (std::size_t f = 0; f < count; ++f) {
+    if (entry.fields[f].stored.kind == StoredForm::Kind::packed) continue;
+    if (auto slip = lone_slip(entry, f, numbers)) slips.push_back(std::move(*slip));
+  }
+  for (const PackedWord& word : entry.words) {
+    const bool all_read =
+        std::all_of(word.terms.begin(), word.terms.end(),
+                    [&](const PackedWord::Term& t) { return t.field < static_cast<int>(count); });
+    if (!all_read) continue;
+    if (auto slip = packed_slip(entry, word, numbers.first(count))) {
+      slips.push_back(std::move(*slip));
+    }
+  }
+  std::stable_sort(slips.begin(), slips.end(),
+                   [](const RangeSlip& a, const RangeSlip& b) { return a.field < b.field; });
+  return slips;
+}
+
+}  // namespace tracciato
