@@ -62,8 +62,8 @@ std::string field_table(const RecordEntry& entry) {
   return table;
 }
 
-// The text of a section, from its heading to the next heading of level
-// 2 or 3; its own deeper subsections are part of it.
+// The text of a section, from its heading to the blank line before the
+// next heading of level 2 or 3; its own deeper subsections are part of it.
 std::string section_text(const std::string& text, std::string_view section) {
   for (const char* level : {"\n## ", "\n### "}) {
     const std::string start = level + std::string(section);
@@ -72,7 +72,7 @@ std::string section_text(const std::string& text, std::string_view section) {
       const char next = text[at + start.size()];
       if (next != '\n' && next != ' ') continue;
       const std::size_t end = std::min(text.find("\n## ", at + 1), text.find("\n### ", at + 1));
-      return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+      return text.substr(at, end == std::string::npos ? std::string::npos : end + 1 - at);
     }
   }
   return {};
