@@ -38,7 +38,9 @@ constexpr FieldEntry position_field(std::string_view name, std::string_view mean
 // The general section of the line text.
 constexpr auto route_length_spellings = std::to_array<std::string_view>({"lunghezza percorso"});
 constexpr auto route_length_fields = std::to_array<FieldEntry>({
-    {"L", Width::i32, "m", "the route length; the track runs 7000 m beyond it", -6999, 1000000},
+    FieldEntry{"L", Width::i32, "m", "the route length; the track runs 7000 m beyond it", -6999,
+               1000000}
+        .kept("slot 84 `area_end`; gives the last cell U", "68000"),
 });
 // Tested in this order; each picks its own slot.
 constexpr auto progressive_variants = std::to_array<std::string_view>({"tre", "due", "uno"});
@@ -46,32 +48,42 @@ constexpr auto progressive_spellings =
     std::to_array<std::string_view>({"progressiva chilometrica uno", "progressiva chilometrica due",
                                      "progressiva chilometrica tre"});
 constexpr auto progressive_fields = std::to_array<FieldEntry>({
-    position_field("start", "the route position from which the kilometric count applies"),
-    {"offset", Width::i32, "m", "added to a route position to give the kilometric reading",
-     i32_least, i32_most - 100},
-    i32_field("flag", "", "1: the offset is raised by 100 m"),
+    position_field("start", "the route position from which the kilometric count applies")
+        .kept("`area_start` of slot 81, 82 or 83, as ordered", "`uno` 12800; `due`, `tre` 0"),
+    FieldEntry{"offset", Width::i32, "m",
+               "added to a route position to give the kilometric reading", i32_least,
+               i32_most - 100}
+        .kept("`area_end` of the same slot, + 100 when flag is 1", "`uno` -12800; `due`, `tre` 0"),
+    i32_field("flag", "", "1: the offset is raised by 100 m")
+        .kept("`position` of the same slot, as written", "0"),
 });
 constexpr auto scenery_variants = std::to_array<std::string_view>({"uno", "due", "tre"});
 constexpr auto scenery_spellings =
     std::to_array<std::string_view>({"sfondo uno", "sfondo due", "sfondo tre"});
 constexpr auto scenery_fields = std::to_array<FieldEntry>({
-    i32_field("v", "", "a scenery value, passed to the simulator unchanged"),
+    i32_field("v", "", "a scenery value for the simulator; the tool reads nothing in it")
+        .kept("slot 85: `uno` `area_start`, `due` `position`, `tre` `area_end`",
+              "`uno` 0, `due` 1, `tre` 60000"),
 });
 // The number of codes: the first of these the keyword holds.
 constexpr auto repetition_variants = std::to_array<std::string_view>({"4", "9"});
 constexpr auto repetition_spellings = std::to_array<std::string_view>(
     {"ripetizione segnali 4 codici", "ripetizione segnali 9 codici"});
 constexpr auto repetition_fields = std::to_array<FieldEntry>({
-    position_field("start", "where the cab-signal repetition starts, a multiple of 50"),
-    position_field("end", "where it ends, a multiple of 50; 0 switches it off"),
+    position_field("start", "where the cab-signal repetition starts, a multiple of 50")
+        .kept("slot 86 `area_start`", "1300"),
+    position_field("end", "where it ends, a multiple of 50; 0 switches it off")
+        .kept("slot 86 `area_end`; the codes, 4, 9 or 0, in `position`", "12150, with 4 codes"),
 });
 
 // The feature records of the line text.
 constexpr auto gradient_spellings = std::to_array<std::string_view>({"pendenza"});
 constexpr auto gradient_fields = std::to_array<FieldEntry>({
-    position_field("position", "where the gradient starts"),
-    {"gradient", Width::i32, "‰", "the gradient, signed, stored as gradient + 100 in 8 bits", -100,
-     155, StoredForm{StoredForm::Kind::low_bits, 8, false, 100}},
+    position_field("position", "where the gradient starts")
+        .kept("the first cell of its run, `round(position/50)`", "0 to 65350, 36 records"),
+    FieldEntry{"gradient", Width::i32, "‰", "the gradient in force from there on, signed", -100,
+               155, StoredForm{StoredForm::Kind::low_bits, 8, false, 100}}
+        .kept("cell `gradient` = gradient + 100, low 8 bits", "-6 to 6"),
 });
 // The class: the first of these digits the keyword holds.
 constexpr auto curve_variants = std::to_array<std::string_view>({"1", "2", "3", "4", "5", "6"});
@@ -79,29 +91,46 @@ constexpr auto curve_spellings = std::to_array<std::string_view>(
     {"curvas1", "curvas2", "curvas3", "curvas4", "curvas5", "curvas6", "curvad1", "curvad2",
      "curvad3", "curvad4", "curvad5", "curvad6"});
 constexpr auto curve_fields = std::to_array<FieldEntry>({
-    position_field("start", "where the curve starts"),
-    i32_field("length", "m", "how long the curve runs"),
+    position_field("start", "where the curve starts")
+        .kept("the line file's rows from start + 1; no cell", "750 to 66200, 117 curves"),
+    i32_field("length", "m", "how long the curve runs")
+        .kept("the line file's rows to start + length", "150 to 800"),
 });
 constexpr auto montagna_spellings = std::to_array<std::string_view>({"montagna"});
 constexpr auto montagna_fields = std::to_array<FieldEntry>({
-    position_field("inizio", "where the structure starts"),
-    position_field("fine", "where it ends"),
-    {"tipo", Width::i32, "", "the structure's type; above 10, type - 10 with fillers", 0, 265,
-     own_form},
+    position_field("inizio", "where the structure starts")
+        .kept("its first cell, `round(inizio/50)`", "950 to 65350, 20 records"),
+    position_field("fine", "where it ends")
+        .kept("its last cell, `round((fine - 50)/50)`", "1000 to 65450"),
+    FieldEntry{"tipo", Width::i32, "", "the structure's type; above 10, type - 10 with fillers", 0,
+               265, own_form}
+        .kept("cell `montagna_type`, low 8 bits; fillers are kind 11", "2 (16 records), 12 (4)"),
 });
 constexpr auto speed_board_spellings = std::to_array<std::string_view>({"indicatori_vmax"});
 // A code is round(right / 5 + left * 20) in 16 bits, the stripes
 // left * 10 + right.
 constexpr auto speed_board_fields = std::to_array<FieldEntry>({
-    position_field("posizione", "where the board stands"),
-    {"vas", Width::i32, "km/h", "rank A speed, left-hand set", -1638, 1637, packed},
-    {"vbs", Width::i32, "km/h", "rank B speed, left-hand set", -1638, 1637, packed},
-    {"vcs", Width::i32, "km/h", "rank C speed, left-hand set", -1638, 1637, packed},
-    {"strisces", Width::i32, "", "stripes, left-hand set", 0, 6552, packed},
-    {"vad", Width::i32, "km/h", "rank A speed, right-hand set; empty for none", -2, 497, packed},
-    {"vbd", Width::i32, "km/h", "rank B speed, right-hand set; empty for none", -2, 497, packed},
-    {"vcd", Width::i32, "km/h", "rank C speed, right-hand set; empty for none", -2, 497, packed},
-    {"strisced", Width::i32, "", "stripes, right-hand set", 0, 9, packed},
+    position_field("posizione", "where the board stands")
+        .kept("its point cell, kind 6", "1300 to 62400, 11 boards"),
+    FieldEntry{"vas", Width::i32, "km/h", "rank A speed, left-hand set", -1638, 1637, packed}.kept(
+        "`value1` = round((100·vas + vad) / 5)", "100 to 150"),
+    FieldEntry{"vbs", Width::i32, "km/h", "rank B speed, left-hand set", -1638, 1637, packed}.kept(
+        "`value2` = round((100·vbs + vbd) / 5)", "105 to 160"),
+    FieldEntry{"vcs", Width::i32, "km/h", "rank C speed, left-hand set", -1638, 1637, packed}.kept(
+        "`value3` = round((100·vcs + vcd) / 5)", "105 to 160"),
+    FieldEntry{"strisces", Width::i32, "", "stripes, left-hand set", 0, 6552, packed}.kept(
+        "`value4`", "0; 2 on the board at 61350"),
+    FieldEntry{"vad", Width::i32, "km/h", "rank A speed, right-hand set; empty for none", -2, 497,
+               packed}
+        .kept("`value1`, as vad/5", "as vas on the first 4 boards, else empty"),
+    FieldEntry{"vbd", Width::i32, "km/h", "rank B speed, right-hand set; empty for none", -2, 497,
+               packed}
+        .kept("`value2`, as vbd/5", "as vbs on the first 4 boards, else empty"),
+    FieldEntry{"vcd", Width::i32, "km/h", "rank C speed, right-hand set; empty for none", -2, 497,
+               packed}
+        .kept("`value3`, as vcd/5", "as vcs on the first 4 boards, else empty"),
+    FieldEntry{"strisced", Width::i32, "", "stripes, right-hand set", 0, 9, packed}.kept("`value4`",
+                                                                                         "0"),
 });
 constexpr auto speed_board_words = std::to_array<PackedWord>({
     {"value1", {{{1, 100}, {5, 1}}}, low_16, 5},
@@ -111,54 +140,77 @@ constexpr auto speed_board_words = std::to_array<PackedWord>({
 });
 constexpr auto signboard_spellings = std::to_array<std::string_view>({"cartello_indicatore"});
 constexpr auto signboard_fields = std::to_array<FieldEntry>({
-    position_field("posizione", "where the board stands"),
-    {"text", Width::text, "", "one to three board lines, each in parentheses", 0, longest_text},
+    position_field("posizione", "where the board stands")
+        .kept("its point cell, kind 14, `value1` = the text's slot", "900 to 64100, 60 boards"),
+    FieldEntry{"text", Width::text, "", "one to three board lines, each in parentheses", 0,
+               longest_text}
+        .kept("`name` of slot 80, 79, …, as written", "`(GALLERIA)(SERRONE)(m 350)`"),
 });
 
 // The train text.
 constexpr auto braked_mass_spellings =
     std::to_array<std::string_view>({"percentuale massa frenata"});
 constexpr auto braked_mass_fields = std::to_array<FieldEntry>({
-    i32_field("v", "%", "the braked-mass percentage"),
+    i32_field("v", "%", "the braked-mass percentage").kept("slot 84 `area_start`", "115"),
 });
 constexpr auto cars_spellings = std::to_array<std::string_view>({"numero vetture"});
 constexpr auto cars_fields = std::to_array<FieldEntry>({
-    i32_field("n", "", "the number of cars"),
+    i32_field("n", "", "the number of cars").kept("slot 84 `position`", "4"),
 });
 constexpr auto speed_spellings = std::to_array<std::string_view>({"velocita", "velocit\xE0"});
 constexpr auto speed_fields = std::to_array<FieldEntry>({
-    position_field("position", "where the speed limit starts"),
-    {"speed", Width::i32, "km/h", "the speed limit, stored in units of 5 km/h in 8 bits", -2, 1277},
+    position_field("position", "where the speed limit starts")
+        .kept("the first cell of its run, `round(position/50)`", "0 to 62450, 9 records"),
+    FieldEntry{"speed", Width::i32, "km/h", "the speed limit", -2, 1277}.kept(
+        "cell `speed_limit` = round(speed/5), which must fit 8 bits",
+        "30 at the start, then 105 to 160"),
 });
 constexpr auto adhesion_spellings = std::to_array<std::string_view>({"aderenza"});
 constexpr auto adhesion_fields = std::to_array<FieldEntry>({
-    position_field("position", "where the adhesion starts"),
-    {"value", Width::i32, "", "the adhesion, stored unscaled in 8 bits", 0, 255, low_8},
+    position_field("position", "where the adhesion starts")
+        .kept("the first cell of its run, `round(position/50)`", "0"),
+    FieldEntry{"value", Width::i32, "", "the adhesion", 0, 255, low_8}.kept(
+        "cell `adhesion`, unscaled, low 8 bits", "100"),
 });
 constexpr auto clock_spellings = std::to_array<std::string_view>({"orologio"});
 constexpr auto clock_fields = std::to_array<FieldEntry>({
-    {"h", Width::i16, "h", "the clock at the start: hours", 0, 23, clock_part},
-    {"m", Width::i16, "min", "minutes", 0, 59, clock_part},
-    {"s", Width::i16, "s", "seconds", 0, 59, clock_part},
+    FieldEntry{"h", Width::i16, "h", "the clock at the start: hours", 0, 23, clock_part}.kept(
+        "slot 86 `num_c`", "12"),
+    FieldEntry{"m", Width::i16, "min", "minutes", 0, 59, clock_part}.kept("slot 86 `num_d`", "4"),
+    FieldEntry{"s", Width::i16, "s", "seconds", 0, 59, clock_part}.kept("slot 86 `num_e`", "30"),
 });
 constexpr auto sand_spellings = std::to_array<std::string_view>({"sabbia"});
 constexpr auto sand_fields = std::to_array<FieldEntry>({
-    i16_field("q", "", "the quantity of sand"),
+    i16_field("q", "", "the quantity of sand").kept("slot 86 `num_a`", "300"),
 });
 // Aspects and codes are packed ten to a digit: value = 10 * s + d.
 constexpr auto signal_spellings = std::to_array<std::string_view>({"segnale"});
 constexpr auto signal_fields = std::to_array<FieldEntry>({
-    position_field("posizione", "where the signal stands"),
-    {"sx", Width::i32, "", "the left-hand aspect; 2 starts the timer", 0, 3, packed},
-    {"s1", Width::i32, "", "first left-hand code", -3276, 3275, packed},
-    {"s2", Width::i32, "", "second left-hand code", -3276, 3275, packed},
-    {"s3", Width::i32, "", "third left-hand code", -3276, 3275, packed},
-    {"rapp", Width::i32, "", "the signal's relation value", -3276, 3275, packed},
-    {"dx", Width::i32, "", "the right-hand aspect", 0, 2, packed},
-    {"d1", Width::i32, "", "first right-hand code", 0, 9, packed},
-    {"d2", Width::i32, "", "second right-hand code", 0, 9, packed},
-    {"d3", Width::i32, "", "third right-hand code", 0, 9, packed},
-    {"tempo", Width::i32, "s", "the timer when sx is 2; 1 to 100 become 101", 0, 255, low_8},
+    position_field("posizione", "where the signal stands")
+        .kept("its point cell i, kind 1; boards in i - 2, i - 4, i - 6, i - 8",
+              "1600 to 62200, 22 signals"),
+    FieldEntry{"sx", Width::i32, "", "the left-hand aspect; 2 starts the timer", 0, 3, packed}.kept(
+        "`value4`; the boards' `approach` = 10·(3·sx + dx) + 1..4", "1 or 2"),
+    FieldEntry{"s1", Width::i32, "", "first left-hand code", -3276, 3275, packed}.kept("`value1`",
+                                                                                       "2 to 5"),
+    FieldEntry{"s2", Width::i32, "", "second left-hand code", -3276, 3275, packed}.kept("`value2`",
+                                                                                        "0 to 6"),
+    FieldEntry{"s3", Width::i32, "", "third left-hand code", -3276, 3275, packed}.kept("`value3`",
+                                                                                       "0 or 1"),
+    FieldEntry{"rapp", Width::i32, "", "a value for the simulator; the tool reads nothing in it",
+               -3276, 3275, packed}
+        .kept("`value4`", "0; 1 at 3000"),
+    FieldEntry{"dx", Width::i32, "", "the right-hand aspect", 0, 2, packed}.kept(
+        "`value4`; the boards' `approach`", "0 to 2"),
+    FieldEntry{"d1", Width::i32, "", "first right-hand code", 0, 9, packed}.kept("`value1`",
+                                                                                 "0, 2 or 3"),
+    FieldEntry{"d2", Width::i32, "", "second right-hand code", 0, 9, packed}.kept("`value2`",
+                                                                                  "0 or 1"),
+    FieldEntry{"d3", Width::i32, "", "third right-hand code", 0, 9, packed}.kept("`value3`",
+                                                                                 "0; 1 at 6400"),
+    FieldEntry{"tempo", Width::i32, "s", "the timer when sx is 2; 1 to 100 become 101", 0, 255,
+               low_8}
+        .kept("cell `timer`, low 8 bits; 0 unless sx is 2", "0; 215 and 205 (twice)"),
 });
 constexpr auto signal_words = std::to_array<PackedWord>({
     {"value4", {{{5, 10}, {1, 3}, {6, 1}}}, low_16},
@@ -168,40 +220,68 @@ constexpr auto signal_words = std::to_array<PackedWord>({
 });
 constexpr auto slowdown_spellings = std::to_array<std::string_view>({"rallentamento"});
 constexpr auto slowdown_fields = std::to_array<FieldEntry>({
-    position_field("x", "where the slowdown starts"),
-    {"v", Width::i32, "km/h", "the speed, in 16 bits", i16_least, i16_most, low_16},
-    i32_field("l", "m", "the length; the end point is at x + l"),
-    {"f_tt", Width::i32, "", "a value written into the start and end points, in 16 bits", i16_least,
-     i16_most, low_16},
-    i32_field("f_ta", "", "non-zero: lay the four pre-warning cells"),
-    {"d_v", Width::i32, "", "non-zero: a second value of every cell laid, in 16 bits", i16_least,
-     i16_most, low_16},
+    position_field("x", "where the slowdown starts")
+        .kept("start point c(x), kind 3; warning point c(x - 1200), kind 4, when x > 1500",
+              "27950, 32150"),
+    FieldEntry{"v", Width::i32, "km/h", "the speed", i16_least, i16_most, low_16}.kept(
+        "`value1` of the warning, start and end points", "30, 100"),
+    i32_field("l", "m", "the length; the end point is at x + l")
+        .kept("end point c(x + l), kind 2", "800, 200"),
+    FieldEntry{"f_tt", Width::i32, "", "a value for the simulator; the tool reads nothing in it",
+               i16_least, i16_most, low_16}
+        .kept("`value3` of the start and end points", "0"),
+    i32_field("f_ta", "", "non-zero: lay the four pre-warning cells")
+        .kept("not stored; lays kind 5 in the four cells before the warning point", "1"),
+    FieldEntry{"d_v", Width::i32, "", "non-zero: a value for the simulator in every cell laid",
+               i16_least, i16_most, low_16}
+        .kept("`value2` of the three points; the pre-warning cells' `value2` = 1..4", "0, 100"),
 });
 constexpr auto abbattimento_spellings = std::to_array<std::string_view>({"abbattimento"});
 constexpr auto abbattimento_fields = std::to_array<FieldEntry>({
-    position_field("position", "where the point lies"),
-    {"value", Width::i32, "", "above 0: the point's value, in 16 bits; else a point without one",
-     i32_least, i16_most, low_16},
+    position_field("position", "where the point lies")
+        .kept("cell `round(position/50)`, no + 1", "none written"),
+    FieldEntry{"value", Width::i32, "",
+               "above 0: the point's value, in 16 bits; else a point without one", i32_least,
+               i16_most, low_16}
+        .kept("kind 12 with `value1` = value; 0 or less: kind 13",
+              "none written; the compile step's own 180"),
 });
 constexpr auto station_spellings = std::to_array<std::string_view>({"stazione"});
 constexpr auto station_fields = std::to_array<FieldEntry>({
-    position_field("position", "the station's position, a multiple of 50"),
-    u8_field("kind", "the station's kind: 5 to 8 and 25 up lay their area apart"),
-    i32_field("length", "m", "the length of its area, a multiple of 100"),
-    u8_field("flag_a", "a flag carried to the simulator"),
-    u8_field("flag_b", "a flag, cleared below 600 m and for the first station"),
-    u8_field("extend_end", "non-zero: the area ends 50 m later"),
-    i16_field("num_a", "", "a value carried to the simulator"),
-    i16_field("num_b", "", "a value carried to the simulator"),
-    u8_field("byte_a", "a value carried to the simulator"),
-    i16_field("num_c", "", "a value carried to the simulator"),
-    i16_field("num_d", "", "a value carried to the simulator"),
-    i16_field("num_e", "", "a value carried to the simulator"),
-    u8_field("byte_b", "a value carried to the simulator"),
-    {"hours", Width::i32, "h", "the timetable time: hours", 0, 23, clock_part},
-    {"minutes", Width::i32, "min", "minutes", 0, 59, clock_part},
-    {"seconds", Width::i32, "s", "seconds", 0, 59, clock_part},
-    {"name", Width::text, "", "the station's name, to the end of the line", 0, longest_text},
+    position_field("position", "the station's position, a multiple of 50")
+        .kept("slot `position`; the area is laid around it", "0 to 63300, 13 stations"),
+    u8_field("kind", "the station's kind: 5 to 8 and 25 up lay their area apart")
+        .kept("slot `kind`", "7 first, 12, 22; 27 and 28 for stations not stopped at"),
+    i32_field("length", "m", "the length of its area, a multiple of 100")
+        .kept("not stored; sets `area_start` and `area_end`", "200 to 800"),
+    u8_field("flag_a", "a value for the simulator; the tool reads nothing in it")
+        .kept("slot `flag_a`, as written", "1 at the first two and the last, else 0"),
+    u8_field("flag_b", "a flag, cleared below 600 m and for the first station")
+        .kept("slot `flag_b`", "1 at VALSORDA, else 0"),
+    u8_field("extend_end", "non-zero: the area ends 50 m later")
+        .kept("slot `extend_end`; cleared for kinds 5 to 8 and the first station", "0 or 1"),
+    i16_field("num_a", "", "a value for the simulator; the tool reads nothing in it")
+        .kept("slot `num_a`", "4, 5, 1; 0 at ROCCAVENTA and the stations not stopped at"),
+    i16_field("num_b", "", "a value for the simulator; the tool reads nothing in it")
+        .kept("slot `num_b`", "1; 0 where num_a is 0"),
+    u8_field("byte_a", "a value for the simulator; the tool reads nothing in it")
+        .kept("slot `byte_a`", "0; 1 at LINDRA PORTA EST"),
+    i16_field("num_c", "", "a value for the simulator; the tool reads nothing in it")
+        .kept("slot `num_c`", "2 at the first two and the last, 4 between, 0 not stopped at"),
+    i16_field("num_d", "", "a value for the simulator; the tool reads nothing in it")
+        .kept("slot `num_d`", "1; 0 at the stations not stopped at"),
+    i16_field("num_e", "", "a value for the simulator; the tool reads nothing in it")
+        .kept("slot `num_e`", "1; 0 at the stations not stopped at"),
+    u8_field("byte_b", "a value for the simulator; the tool reads nothing in it")
+        .kept("slot `byte_b`", "1 first, 30 between, 0 last and not stopped at"),
+    FieldEntry{"hours", Width::i32, "h", "the timetable time: hours", 0, 23, clock_part}.kept(
+        "slot `time_s` = 3600·hours + 60·minutes + seconds", "12, 13; 0 not stopped at"),
+    FieldEntry{"minutes", Width::i32, "min", "minutes", 0, 59, clock_part}.kept("slot `time_s`",
+                                                                                "5 to 53, 2"),
+    FieldEntry{"seconds", Width::i32, "s", "seconds", 0, 59, clock_part}.kept("slot `time_s`", "0"),
+    FieldEntry{"name", Width::text, "", "the station's name, to the end of the line", 0,
+               longest_text}
+        .kept("slot `name`, as written", "LINDRA CENTRALE … KESTOVA"),
 });
 
 constexpr std::span<const std::string_view> none;

@@ -72,6 +72,20 @@ struct FieldEntry {
   std::int64_t least;
   std::int64_t most;
   StoredForm stored = {};
+  // Where the compiled files keep the value and how, one line: an author
+  // reads it to know what a number the tool does not interpret becomes.
+  std::string_view stored_as = {};
+  // The values the built-in route writes, so that an author who copies
+  // one knows where it came from.
+  std::string_view builtin = {};
+
+  // The entry with its place in the compiled files and its built-in values.
+  constexpr FieldEntry kept(std::string_view where, std::string_view values) const {
+    FieldEntry entry = *this;
+    entry.stored_as = where;
+    entry.builtin = values;
+    return entry;
+  }
 };
 
 // A word of the compiled files that holds several fields, each times its

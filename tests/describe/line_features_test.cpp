@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "describe/field_reader.h"
+#include "model/chainage.h"
 #include "model/rounding.h"
 
 namespace tracciato {
@@ -206,6 +208,25 @@ TEST(ProgressiveOrdina, OrdersByStartOrByOffset) {
           << c.name << " slot " << 81 + k;
     }
   }
+}
+
+// The reference's route with two progressives: ordered into their slots,
+// then read as the line's kilometres.
+TEST(ProgressiveOrdina, TwoProgressivesGiveTheReadingsTheReferenceShows) {
+  ScenarioModel model;
+  const auto set = [&](int slot_index, std::int32_t start, std::int32_t offset, std::int32_t flag) {
+    SlotRecord& s = model.slots[static_cast<std::size_t>(slot_index)];
+    s.area_start = start;
+    s.area_end = offset;
+    s.position = flag;
+  };
+  set(slot::progressive_uno, 0, 3000, 0);
+  set(slot::progressive_due, 9000, 11000, 1);
+  progressive_ordina(model);
+  const Chainage km(model.slots);
+  const std::pair<std::int64_t, const char*> readings[] = {
+      {0, "3+000"}, {5000, "8+000"}, {8950, "11+950"}, {9000, "20+100"}, {12000, "23+100"}};
+  for (const auto& [metre, reading] : readings) EXPECT_EQ(km.at(metre), reading) << metre;
 }
 
 }  // namespace
