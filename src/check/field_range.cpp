@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "model/rounding.h"
+#include "platform/clock_text.h"
 
 namespace tracciato {
 namespace {
@@ -37,6 +38,20 @@ std::string low_bits_slip(const FieldEntry& field, std::int64_t value) {
   return named(field, value) + " lies outside " + bounds(field) +
          ", the values its stored form holds: it is stored as " + std::to_string(stored) + " (" +
          how + "), which reads back as " + std::to_string((stored - form.offset) * form.divisor);
+}
+
+// ": 7:75:00 counts as 08:15:00", of the time whose part field `f` is.
+std::string counted_as(const RecordEntry& entry, std::size_t f,
+                       std::span<const NumberRead> numbers) {
+  std::size_t first = f;
+  while (first > 0 && entry.fields[first - 1].stored.kind == StoredForm::Kind::clock) --first;
+  if (first + 3 > numbers.size()) return {};
+  const std::int64_t h = numbers[first].value;
+  const std::int64_t m = numbers[first + 1].value;
+  const std::int64_t s = numbers[first + 2].value;
+  const auto two = [](std::int64_t n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); };
+  return ": " + std::to_string(h) + ":" + two(m) + ":" + two(s) + " counts as " +
+         clock_text(h * 3600 + m * 60 + s);
 }
 
 std::string formula(const PackedWord& word, std::span<const FieldEntry> fields) {
@@ -86,6 +101,18 @@ std::string read_back_text(const PackedWord& word, std::span<const FieldEntry> f
   return text;
 }
 
+// Of fields each in range whose word still does not read back: a greater
+// field that is no whole number of units spills into the lesser ones;
+// otherwise the lesser fields carry into the greater, from the field above
+// the last.
+std::size_t overflowing(const PackedWord& word,
+                        std::span<const NumberRead> numbers, const std::vector<std::size_t>& fields) {
+  for (std::size_t d = 0; d + 1 < fields.size(); ++d) {
+    if (numbers[fields[d]].value % word.unit != 0) return fields[d];
+  }
+  return fields.size() >= 2 ? fields[fields.size() - 2] : fields.front();
+}
+
 // A word whose fields do not read back as written, told at the first field
 // out of its range or, when each is in range, at the first that changed.
 std::optional<RangeSlip> packed_slip(const RecordEntry& entry, const PackedWord& word,
@@ -99,23 +126,25 @@ std::optional<RangeSlip> packed_slip(const RecordEntry& entry, const PackedWord&
   for (const std::size_t f : fields) {
     if (!blamed && out_of_range(entry.fields[f], numbers[f].value)) blamed = f;
   }
-  // A carry runs from the lesser digits into the greater: the least that
-  // changed is where it starts.
-  std::optional<std::size_t> changed;
-  for (std::size_t d = fields.size(); d-- > 0 && !changed;) {
+  bool changed = false;
+  for (std::size_t d = 0; d < fields.size(); ++d) {
     const std::int64_t written = numbers[fields[d]].value;
-    if (back.digits[d] != round_half_even_div(written, word.unit) * word.unit) {
-      changed = fields[d];
-    }
+    changed = changed || back.digits[d] != round_half_even_div(written, word.unit) * word.unit;
   }
   if (!changed) return std::nullopt;
-  const std::size_t f = blamed.value_or(*changed);
-  const FieldEntry& field = entry.fields[f];
-  const std::string what = blamed ? named(field, numbers[f].value) + " lies outside " +
-                                        bounds(field) + ", the values its stored form holds"
-                                  : named(field, numbers[f].value) +
-                                        " does not fit beside the fields it shares a word with";
-  return RangeSlip{f, what + ": " + read_back_text(word, entry.fields, back)};
+  std::string what;
+  if (blamed) {
+    what = named(entry.fields[*blamed], numbers[*blamed].value) + " lies outside " +
+           bounds(entry.fields[*blamed]) + ", the values its stored form holds";
+  } else {
+    blamed = overflowing(word, numbers, fields);
+    what = named(entry.fields[*blamed], numbers[*blamed].value) +
+           (word.unit != 1 && numbers[*blamed].value % word.unit != 0
+                ? " is not a multiple of " + std::to_string(word.unit) +
+                      ", the unit its word counts in"
+                : " overflows the digit it shares with the fields after it");
+  }
+  return RangeSlip{*blamed, what + ": " + read_back_text(word, entry.fields, back)};
 }
 
 std::optional<RangeSlip> lone_slip(const RecordEntry& entry, std::size_t f,
@@ -128,7 +157,7 @@ std::optional<RangeSlip> lone_slip(const RecordEntry& entry, std::size_t f,
       return RangeSlip{f, low_bits_slip(field, value)};
     case StoredForm::Kind::clock:
       return RangeSlip{f, named(field, value) + " lies outside " + bounds(field) +
-                              ", which a time of day holds"};
+                              ", which a time of day holds" + counted_as(entry, f, numbers)};
     case StoredForm::Kind::other:
       return RangeSlip{f, named(field, value) + " lies outside " + bounds(field) +
                               ", the values its stored form holds: " + std::string(field.meaning)};

@@ -41,7 +41,7 @@ void RecordJudge::field_ranges(int text, const RecordEntry& entry,
                                std::span<const NumberRead> numbers) {
   for (RangeSlip& slip : range_slips(entry, numbers)) {
     hear(Warning::field_range, {text, numbers[slip.field].at, numbers[slip.field].value},
-         "the " + std::string(entry.noun) + "'s " + std::move(slip.message));
+         std::move(slip.message));
   }
 }
 
