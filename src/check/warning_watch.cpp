@@ -165,7 +165,7 @@ void WarningWatch::signboard_text(int text, LineColumn at, std::string_view valu
     if (close == std::string_view::npos) break;
     const std::size_t width = close - open - 1;
     if (width <= widest_board_line) continue;
-    add(Warning::empty_text, text, {at.line, at.column + static_cast<int>(open)},
+    add(Warning::board_width, text, {at.line, at.column + static_cast<int>(open)},
         "the board line " + quoted_excerpt(value.substr(open, close - open + 1)) + " holds " +
             std::to_string(width) + " characters between its parentheses; a board line shows " +
             std::to_string(widest_board_line));

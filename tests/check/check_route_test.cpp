@@ -276,7 +276,7 @@ TEST(Check, AWarningNamesALongFieldByItsStart) {
   EXPECT_EQ(check(line, "[generale]\nvelocita, 0, 100\n"),
             "l.txt:4:28: warning: the board line \"(" + std::string(39, 'Z') +
                 "...\" (52 characters) holds 50 characters between its parentheses; a board "
-                "line shows 16 [-Wempty-text]\n"
+                "line shows 16 [-Wboard-width]\n"
                 "  cartello_indicatore, 1000, " +
                 board +
                 "\n"
@@ -292,6 +292,34 @@ TEST(Check, AWarningNamesALongFieldByItsStart) {
                 "  ^\n"
                 "tracciato: note: see docs/formats.md, 2. Reading a description text\n"
                 "0 errors, 2 warnings\n");
+}
+
+// A blank board and a board line too wide are told apart: each is turned
+// off by its own name and leaves the other.
+TEST(Check, ABoardLineTooWideIsAWarningOfItsOwn) {
+  const std::string line =
+      "[generale]\nlunghezza percorso, 68000\n[curve]\ncartello_indicatore, 3000,  \n"
+      "cartello_indicatore, 3100, (PASSAGGIO A LIVELLO)\n[fine]\n";
+  const std::string train = "[generale]\nvelocita, 0, 100\n";
+  const std::string blank =
+      "l.txt:4:29: warning: the signboard has no text: its board stays blank [-Wempty-text]\n"
+      "  cartello_indicatore, 3000,  \n"
+      "                              ^\n"
+      "tracciato: note: see docs/formats.md, 3.2 Feature records\n";
+  const std::string wide =
+      "l.txt:5:28: warning: the board line \"(PASSAGGIO A LIVELLO)\" holds 19 characters between "
+      "its parentheses; a board line shows 16 [-Wboard-width]\n"
+      "  cartello_indicatore, 3100, (PASSAGGIO A LIVELLO)\n"
+      "                             ^\n"
+      "tracciato: note: see docs/formats.md, 3.2 Feature records\n";
+  const std::pair<std::set<std::string>, std::string> cases[] = {
+      {{"missing-section"}, blank + wide + "0 errors, 2 warnings\n"},
+      {{"missing-section", "empty-text"}, wide + "0 errors, 1 warning\n"},
+      {{"missing-section", "board-width"}, blank + "0 errors, 1 warning\n"},
+  };
+  for (const auto& [disabled, report] : cases) {
+    EXPECT_EQ(check(line, train, false, disabled), report);
+  }
 }
 
 TEST(Check, MissingSectionsAndCurveClassesThatAreNotOneDigit) {
@@ -389,7 +417,7 @@ TEST(Check, CommentsReadAsRecordsEmptyValuesSignboardTextsAndEncodings) {
             "                              ^\n"
             "tracciato: note: see docs/formats.md, 3.2 Feature records\n"
             "l.txt:11:28: warning: the board line \"(PASSAGGIO A LIVELLO)\" holds 19 characters "
-            "between its parentheses; a board line shows 16 [-Wempty-text]\n"
+            "between its parentheses; a board line shows 16 [-Wboard-width]\n"
             "  cartello_indicatore, 3100, (PASSAGGIO A LIVELLO)(X)\n"
             "                             ^\n"
             "tracciato: note: see docs/formats.md, 3.2 Feature records\n"
