@@ -457,6 +457,19 @@ TEST(Check, ADescriptionThatCannotBeReadIsAnInputFailure) {
   EXPECT_THROW(check_route(request), IoFailure);
 }
 
+// An editor's byte-order mark is invisible where the text is edited: the
+// warning names it rather than quote it.
+TEST(Check, AByteOrderMarkIsNamedAndTheWayToSaveWithoutIt) {
+  EXPECT_EQ(check("[generale]\nlunghezza percorso, 68000\n[fine]\n",
+                  "\xEF\xBB\xBF[generale]\nvelocita, 0, 100\n[fine]\n"),
+            "t.txt:1:1: warning: the text starts with a UTF-8 byte-order mark (EF BB BF), which a "
+            "description does not hold: save the text without it, as Windows-1252 [-Wencoding]\n"
+            "  \xC3\xAF\xC2\xBB\xC2\xBF[generale]\n"
+            "  ^\n"
+            "tracciato: note: see docs/formats.md, 2. Reading a description text\n"
+            "0 errors, 1 warning\n");
+}
+
 // The report of texts in memory, l.txt and t.txt, with a limit of warnings
 // shown of each name.
 std::string limited(const std::string& line, const std::string& train, std::size_t max_warnings,
