@@ -107,6 +107,14 @@ std::optional<std::string_view> nearest_keyword(std::string_view field, RecordPl
   return nearest(field, keywords_of(place));
 }
 
+std::optional<RecordPlace> other_place_of(std::string_view field, RecordPlace place) {
+  for (const RecordPlace other :
+       {RecordPlace::line_general, RecordPlace::line_features, RecordPlace::train}) {
+    if (other != place && written_as_keyword(field, other)) return other;
+  }
+  return std::nullopt;
+}
+
 bool near_general_header(std::string_view field) {
   static constexpr std::array<std::string_view, 1> header = {"[generale]"};
   return nearest(field, header).has_value();

@@ -24,6 +24,11 @@ bool written_as_keyword(std::string_view field, RecordPlace place);
 // blanks aside), when it lies within two edits of it.
 std::optional<std::string_view> nearest_keyword(std::string_view field, RecordPlace place);
 
+// The place, of those other than `place`, whose keyword `field` is written
+// as (letter case and surrounding blanks aside): a record written where
+// its reader does not look.
+std::optional<RecordPlace> other_place_of(std::string_view field, RecordPlace place);
+
 // Whether `field` is "[generale]" misspelt by at most two edits.
 bool near_general_header(std::string_view field);
 

@@ -22,6 +22,37 @@ std::string quoted_field(std::string_view field) {
   return quoted_excerpt(trimmed(field));
 }
 
+// A keyword of the other description, or a feature record inside
+// [generale], would be read where it belongs: saying that it names no
+// record sends the author looking for a misspelling.
+std::optional<std::string> misplaced_record(std::string_view field, RecordPlace place) {
+  const auto belongs = other_place_of(field, place);
+  if (!belongs) return std::nullopt;
+  const std::string skipped = ": it and the values after it are skipped";
+  if (place == RecordPlace::line_general && *belongs == RecordPlace::line_features) {
+    return " is a feature record, which is not read inside [generale]" + skipped +
+           "; [generale] ends only at a field in brackets, so write a section header such as "
+           "[curve] before this record";
+  }
+  const bool in_train = place == RecordPlace::train;
+  if (in_train == (*belongs == RecordPlace::train)) return std::nullopt;
+  const std::string home = in_train ? "line description" : "train description";
+  const std::string here = in_train ? "train description" : "line description";
+  return " is a record of the " + home + ", not of the " + here + skipped + "; write it in the " +
+         home;
+}
+
+std::string unknown_keyword_message(std::string_view field, RecordPlace place) {
+  if (auto misplaced = misplaced_record(field, place)) return quoted_field(field) + *misplaced;
+  std::string message =
+      quoted_field(field) + " names no record: it and the values after it are skipped";
+  if (const auto keyword = nearest_keyword(field, place)) {
+    message += "; did you mean \"" + std::string(*keyword) + "\"?";
+    if (folded_keyword(field) == *keyword) message += " (letter case counts here)";
+  }
+  return message;
+}
+
 // Section headers and bare numbers are not records that went astray.
 bool looks_like_a_keyword(std::string_view field) {
   if (field.find_first_of("[]") != std::string_view::npos) return false;
@@ -80,13 +111,7 @@ void WarningWatch::keyword(int text, LineColumn at, std::string_view field, Reco
   }
   if (!looks_like_a_keyword(field) || in_run_) return;
   in_run_ = true;
-  std::string message =
-      quoted_field(field) + " names no record: it and the values after it are skipped";
-  if (const auto keyword = nearest_keyword(field, place)) {
-    message += "; did you mean \"" + std::string(*keyword) + "\"?";
-    if (folded_keyword(field) == *keyword) message += " (letter case counts here)";
-  }
-  add(Warning::unknown_keyword, text, at, std::move(message));
+  add(Warning::unknown_keyword, text, at, unknown_keyword_message(field, place));
 }
 
 void WarningWatch::values_unread(int /*text*/, LineColumn /*at*/) {

@@ -88,6 +88,53 @@ TEST(Check, TheValuesSkippedWithAnUnknownKeywordAreNotReportedAgain) {
             "0 errors, 1 warning\n");
 }
 
+// A record its reader does not look for where it stands is not misspelt:
+// the warning says where it is read.
+TEST(Check, ARecordWrittenWhereItIsNotReadSaysWhereItBelongs) {
+  const std::string general = "[generale]\nlunghezza percorso, 68000\n";
+  const std::string features = "[curve]\npendenza, 0, 2\n";
+  const std::string train = "[generale]\nvelocita, 0, 100\n";
+  const std::string hint = "tracciato: note: see docs/formats.md, 2. Reading a description text\n";
+  const std::string not_in_general =
+      " is a feature record, which is not read inside [generale]: it and the values after it are "
+      "skipped; [generale] ends only at a field in brackets, so write a section header such as "
+      "[curve] before this record [-Wunknown-keyword]\n";
+  const std::string of_the_train =
+      " is a record of the train description, not of the line description: it and the values "
+      "after it are skipped; write it in the train description [-Wunknown-keyword]\n";
+  const std::string of_the_line =
+      " is a record of the line description, not of the train description: it and the values "
+      "after it are skipped; write it in the line description [-Wunknown-keyword]\n";
+  struct Case {
+    std::string line;
+    std::string train;
+    std::string report;
+  };
+  const Case cases[] = {
+      // The same keyword is read two lines later, past the header.
+      {general + "curvad2, 1000, 500\n" + features + "curvad2, 1000, 500\n[fine]\n", train,
+       "l.txt:3:1: warning: \"curvad2\"" + not_in_general + "  curvad2, 1000, 500\n  ^\n" + hint},
+      {general + "Montagna, 3000, 3400, 1\n[fine]\n", train,
+       "l.txt:3:1: warning: \"Montagna\"" + not_in_general + "  Montagna, 3000, 3400, 1\n  ^\n" +
+           hint},
+      {general + "rallentamento, 5000, 60, 500, 0, 0, 0\n[fine]\n", train,
+       "l.txt:3:1: warning: \"rallentamento\"" + of_the_train +
+           "  rallentamento, 5000, 60, 500, 0, 0, 0\n  ^\n" + hint},
+      {general + features + "stazione, 4500, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n[fine]\n",
+       train,
+       "l.txt:5:1: warning: \"stazione\"" + of_the_train +
+           "  stazione, 4500, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n  ^\n" + hint},
+      {general + features + "[fine]\n", train + "curvas1, 1000, 500\n[fine]\n",
+       "t.txt:3:1: warning: \"curvas1\"" + of_the_line + "  curvas1, 1000, 500\n  ^\n" + hint},
+      {general + features + "[fine]\n", train + "lunghezza percorso, 9000\n[fine]\n",
+       "t.txt:3:1: warning: \"lunghezza percorso\"" + of_the_line +
+           "  lunghezza percorso, 9000\n  ^\n" + hint},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(check(c.line, c.train), c.report + "0 errors, 1 warning\n") << c.line << c.train;
+  }
+}
+
 TEST(Check, EveryFaultOfBothFilesInOneRunAndACascadeOnlyOnce) {
   const std::string line =
       "[generale]\nlunghezza percorso, 68000\n[curve]\n"
