@@ -29,6 +29,14 @@ std::optional<std::string_view> nearest_keyword(std::string_view field, RecordPl
 // its reader does not look.
 std::optional<RecordPlace> other_place_of(std::string_view field, RecordPlace place);
 
+// A keyword of `place` and the number after it, run into one field by a
+// blank where a comma was meant ("stazione 4500"); as written in `field`.
+struct KeywordAndValue {
+  std::string keyword;
+  std::string value;
+};
+std::optional<KeywordAndValue> keyword_run_into_value(std::string_view field, RecordPlace place);
+
 // Whether `field` is "[generale]" misspelt by at most two edits.
 bool near_general_header(std::string_view field);
 

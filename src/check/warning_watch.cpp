@@ -53,6 +53,24 @@ std::string unknown_keyword_message(std::string_view field, RecordPlace place) {
   return message;
 }
 
+// A field read as a record though it is not its keyword alone: a keyword
+// and its first value with no comma between them, or a comment.
+std::string loose_keyword_message(std::string_view field, RecordPlace place, Record record) {
+  const std::string name(entry_of(record).name);
+  if (const auto run_in = keyword_run_into_value(field, place)) {
+    std::string message = "a comma is missing between " + quoted_excerpt(run_in->keyword) +
+                          " and " + quoted_excerpt(run_in->value) + ": the field is read as a \"" +
+                          name + "\" record, and its values are taken from the fields after it";
+    if (trimmed(field).find('\t') != std::string::npos) {
+      message += "; fields are separated by commas, not tabs";
+    }
+    return message;
+  }
+  return quoted_field(field) + " is read as a \"" + name +
+         "\" record because it holds that keyword: a keyword stands alone in its field, and a "
+         "comment needs a hyphen (-) to be skipped";
+}
+
 // Section headers and bare numbers are not records that went astray.
 bool looks_like_a_keyword(std::string_view field) {
   if (field.find_first_of("[]") != std::string_view::npos) return false;
@@ -94,10 +112,7 @@ void WarningWatch::keyword(int text, LineColumn at, std::string_view field, Reco
     in_run_ = false;
     last_record_ = {text, at.line};
     if (!written_as_keyword(field, place)) {
-      add(Warning::loose_keyword, text, at,
-          quoted_field(field) + " is read as a \"" + std::string(entry_of(*record).name) +
-              "\" record because it holds that keyword: a keyword stands alone in its field, "
-              "and a comment needs a hyphen (-) to be skipped");
+      add(Warning::loose_keyword, text, at, loose_keyword_message(field, place, *record));
     }
     return;
   }

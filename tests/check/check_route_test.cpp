@@ -135,6 +135,44 @@ TEST(Check, ARecordWrittenWhereItIsNotReadSaysWhereItBelongs) {
   }
 }
 
+// A blank where the comma after a keyword was meant makes the keyword and
+// its first value one field; the record takes its values from further on.
+TEST(Check, AKeywordRunIntoItsFirstValueSaysTheCommaIsMissing) {
+  const std::string line =
+      "[generale]\nlunghezza percorso, 68000\n[curve]\npendenza\t5000\t8\npendenza, 6000, 2\n"
+      "[fine]\n";
+  const std::string train =
+      "[generale]\nvelocita, 0, 100\n"
+      "stazione 4500, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n[fine]\n";
+  EXPECT_EQ(
+      check(line, train),
+      "l.txt:4:1: warning: a comma is missing between \"pendenza\" and \"5000\": the field is "
+      "read as a \"pendenza\" record, and its values are taken from the fields after it; "
+      "fields are separated by commas, not tabs [-Wloose-keyword]\n"
+      "  pendenza\t5000\t8\n"
+      "  ^\n"
+      "tracciato: note: see docs/formats.md, 2. Reading a description text\n"
+      "l.txt:5:1: error 25: expected a whole number, found \"pendenza\"\n"
+      "  pendenza, 6000, 2\n"
+      "  ^\n"
+      "l.txt:4:1: note: the record on line 4 took this field as its value: a value or a comma "
+      "may be missing there\n"
+      "  pendenza\t5000\t8\n"
+      "  ^\n"
+      "tracciato: note: see docs/formats.md, 7. Error codes\n"
+      "t.txt:3:1: warning: a comma is missing between \"stazione\" and \"4500\": the field is "
+      "read as a \"stazione\" record, and its values are taken from the fields after it "
+      "[-Wloose-keyword]\n"
+      "  stazione 4500, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n"
+      "  ^\n"
+      "tracciato: note: see docs/formats.md, 2. Reading a description text\n"
+      "t.txt:3:16: error 8: the station's position is not a multiple of 50 (at 12 m)\n"
+      "  stazione 4500, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n"
+      "                 ^\n"
+      "tracciato: note: see docs/formats.md, 7. Error codes\n"
+      "2 errors, 2 warnings\n");
+}
+
 TEST(Check, EveryFaultOfBothFilesInOneRunAndACascadeOnlyOnce) {
   const std::string line =
       "[generale]\nlunghezza percorso, 68000\n[curve]\n"
