@@ -533,6 +533,28 @@ TEST(Check, CommentsReadAsRecordsEmptyValuesSignboardTextsAndEncodings) {
             "0 errors, 11 warnings\n");
 }
 
+// The train text read as the line one gives no route length; the fault
+// says why, and the train record the line reader skipped says the same.
+TEST(Check, TwoTextsGivenTheOtherWayRoundAreToldSo) {
+  const std::string line =
+      "[generale]\nlunghezza percorso, 68000\n[curve]\npendenza, 0, 2\n[fine]\n";
+  const std::string train =
+      "[generale]\nvelocita, 0, 100\nsegnale, 6000, 1, 4,0,0, 0, 0, 0,0,0, 0\n[fine]\n";
+  EXPECT_EQ(check(train, line),
+            "l.txt: error 25: the line description gives no route length\n"
+            "tracciato: note: the line description given reads as a train description, and the "
+            "train description as a line description: --line and --train given the other way "
+            "round?\n"
+            "tracciato: note: see docs/formats.md, 7. Error codes\n"
+            "l.txt:2:1: warning: \"velocita\" is a record of the train description, not of the "
+            "line description: it and the values after it are skipped; write it in the train "
+            "description [-Wunknown-keyword]\n"
+            "  velocita, 0, 100\n"
+            "  ^\n"
+            "tracciato: note: see docs/formats.md, 2. Reading a description text\n"
+            "1 error, 1 warning\n");
+}
+
 TEST(Check, ADescriptionThatCannotBeReadIsAnInputFailure) {
   TempFolder folder;
   write_bytes(folder / "l.txt", "[generale]\n");

@@ -222,7 +222,8 @@ TEST(Diagnostics, EachFaultOfTheReadersAtItsRecordWithItsReasonAndNotes) {
        "  segnale, 28750, 2, 5,6,0, 0, 1, 3,1,0, 0\n"
        "           ^\n"},
       {"end taken, going back", plain_line,
-       "[generale]\nsegnale, 27150, 2, 5,6,0, 0, 1, 3,1,0, 0\nrallentamento, 27950, 30, -800, 0, 0, "
+       "[generale]\nsegnale, 27150, 2, 5,6,0, 0, 1, 3,1,0, 0\nrallentamento, 27950, 30, -800, 0, "
+       "0, "
        "0\n",
        19, 27950,
        "t.txt:3:27: error 19: the slowdown's end cell is taken or lies beyond the track: the end "
@@ -285,6 +286,17 @@ TEST(Diagnostics, EachFaultOfTheReadersAtItsRecordWithItsReasonAndNotes) {
        "  ^\n"
        "tracciato: no track to compile: the line description gave no cell 1\n"},
       {"no length", "[generale]\n[fine]\n", plain_train, 25, 0,
+       "l.txt: error 25: the line description gives no route length\n"
+       "tracciato: no track to compile: the line description gave no cell 1\n"},
+      // The same error, with the two texts given the other way round.
+      {"swapped texts",
+       "[generale]\nvelocita, 0, 100\nsegnale, 6000, 1, 4,0,0, 0, 0, 0,0,0, 0\n[fine]\n",
+       "[generale]\nlunghezza percorso, 68000\n[curve]\npendenza, 0, 2\n[fine]\n", 25, 0,
+       "l.txt: error 25: the line description gives no route length\n"
+       "tracciato: note: the line description given reads as a train description, and the train "
+       "description as a line description: --line and --train given the other way round?\n"
+       "tracciato: no track to compile: the line description gave no cell 1\n"},
+      {"a train text as both", "[generale]\nvelocita, 0, 100\n[fine]\n", plain_train, 25, 0,
        "l.txt: error 25: the line description gives no route length\n"
        "tracciato: no track to compile: the line description gave no cell 1\n"},
       {"no plan row 0", "[generale]\nlunghezza percorso, -7001\n[fine]\n", plain_train, 25, 0,
