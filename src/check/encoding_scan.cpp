@@ -41,7 +41,15 @@ bool is_control(std::uint8_t b) {
   return (b < 0x20 && b != '\t' && b != '\r' && b != '\n') || b == 0x7F;
 }
 
+// Editors put it at the start of a text saved as UTF-8; it shows as nothing
+// there, and the author cannot see what the scan found.
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
 std::string slip_at(std::string_view bytes, std::size_t i) {
+  if (i == 0 && bytes.starts_with(byte_order_mark)) {
+    return "the text starts with a UTF-8 byte-order mark (EF BB BF), which a description does "
+           "not hold: save the text without it, as Windows-1252";
+  }
   if (is_control(byte_at(bytes, i))) {
     return "byte " + hex(bytes.substr(i, 1)) +
            " is a control character, not text: it would be stored as it stands and printed "

@@ -107,6 +107,32 @@ std::optional<std::string_view> nearest_keyword(std::string_view field, RecordPl
   return nearest(field, keywords_of(place));
 }
 
+std::optional<RecordPlace> other_place_of(std::string_view field, RecordPlace place) {
+  for (const RecordPlace other :
+       {RecordPlace::line_general, RecordPlace::line_features, RecordPlace::train}) {
+    if (other != place && written_as_keyword(field, other)) return other;
+  }
+  return std::nullopt;
+}
+
+std::optional<KeywordAndValue> keyword_run_into_value(std::string_view field, RecordPlace place) {
+  const std::size_t first = field.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return std::nullopt;
+  field.remove_prefix(first);
+  // A keyword may hold blanks of its own ("lunghezza percorso"): try each.
+  for (std::size_t blank = field.find_first_of(" \t"); blank != std::string_view::npos;
+       blank = field.find_first_of(" \t", blank + 1)) {
+    const std::size_t value = field.find_first_not_of(" \t", blank);
+    if (value == std::string_view::npos) break;
+    const std::string_view rest = field.substr(value);
+    const bool number_follows = rest.find_first_of("+-0123456789") == 0;
+    if (!number_follows || !written_as_keyword(field.substr(0, blank), place)) continue;
+    return KeywordAndValue{std::string(field.substr(0, blank)),
+                           std::string(rest.substr(0, rest.find_first_of(" \t")))};
+  }
+  return std::nullopt;
+}
+
 bool near_general_header(std::string_view field) {
   static constexpr std::array<std::string_view, 1> header = {"[generale]"};
   return nearest(field, header).has_value();

@@ -24,6 +24,19 @@ bool written_as_keyword(std::string_view field, RecordPlace place);
 // blanks aside), when it lies within two edits of it.
 std::optional<std::string_view> nearest_keyword(std::string_view field, RecordPlace place);
 
+// The place, of those other than `place`, whose keyword `field` is written
+// as (letter case and surrounding blanks aside): a record written where
+// its reader does not look.
+std::optional<RecordPlace> other_place_of(std::string_view field, RecordPlace place);
+
+// A keyword of `place` and the number after it, run into one field by a
+// blank where a comma was meant ("stazione 4500"); as written in `field`.
+struct KeywordAndValue {
+  std::string keyword;
+  std::string value;
+};
+std::optional<KeywordAndValue> keyword_run_into_value(std::string_view field, RecordPlace place);
+
 // Whether `field` is "[generale]" misspelt by at most two edits.
 bool near_general_header(std::string_view field);
 

@@ -39,8 +39,9 @@ constexpr auto warnings = std::to_array<WarningEntry>({
     {Warning::encoding, "encoding", reading, true,
      "a text in UTF-8, a byte the code page lacks, or a control character other than a tab or a "
      "line end"},
-    {Warning::empty_text, "empty-text", features, true,
-     "a signboard without text, or a board line too wide"},
+    {Warning::empty_text, "empty-text", features, true, "a signboard without text"},
+    {Warning::board_width, "board-width", features, true,
+     "a signboard's board line wider than a board shows"},
     {Warning::missing_section, "missing-section", reading, true,
      "no [generale], or a train without stations or signals"},
     {Warning::field_range, "field-range", values, true,

@@ -22,6 +22,7 @@ enum class Warning {
   order,
   encoding,
   empty_text,
+  board_width,
   missing_section,
   field_range,
   implausible,

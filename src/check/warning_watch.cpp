@@ -22,6 +22,55 @@ std::string quoted_field(std::string_view field) {
   return quoted_excerpt(trimmed(field));
 }
 
+// A keyword of the other description, or a feature record inside
+// [generale], would be read where it belongs: saying that it names no
+// record sends the author looking for a misspelling.
+std::optional<std::string> misplaced_record(std::string_view field, RecordPlace place) {
+  const auto belongs = other_place_of(field, place);
+  if (!belongs) return std::nullopt;
+  const std::string skipped = ": it and the values after it are skipped";
+  if (place == RecordPlace::line_general && *belongs == RecordPlace::line_features) {
+    return " is a feature record, which is not read inside [generale]" + skipped +
+           "; [generale] ends only at a field in brackets, so write a section header such as "
+           "[curve] before this record";
+  }
+  const bool in_train = place == RecordPlace::train;
+  if (in_train == (*belongs == RecordPlace::train)) return std::nullopt;
+  const std::string home = in_train ? "line description" : "train description";
+  const std::string here = in_train ? "train description" : "line description";
+  return " is a record of the " + home + ", not of the " + here + skipped + "; write it in the " +
+         home;
+}
+
+std::string unknown_keyword_message(std::string_view field, RecordPlace place) {
+  if (auto misplaced = misplaced_record(field, place)) return quoted_field(field) + *misplaced;
+  std::string message =
+      quoted_field(field) + " names no record: it and the values after it are skipped";
+  if (const auto keyword = nearest_keyword(field, place)) {
+    message += "; did you mean \"" + std::string(*keyword) + "\"?";
+    if (folded_keyword(field) == *keyword) message += " (letter case counts here)";
+  }
+  return message;
+}
+
+// A field read as a record though it is not its keyword alone: a keyword
+// and its first value with no comma between them, or a comment.
+std::string loose_keyword_message(std::string_view field, RecordPlace place, Record record) {
+  const std::string name(entry_of(record).name);
+  if (const auto run_in = keyword_run_into_value(field, place)) {
+    std::string message = "a comma is missing between " + quoted_excerpt(run_in->keyword) +
+                          " and " + quoted_excerpt(run_in->value) + ": the field is read as a \"" +
+                          name + "\" record, and its values are taken from the fields after it";
+    if (trimmed(field).find('\t') != std::string::npos) {
+      message += "; fields are separated by commas, not tabs";
+    }
+    return message;
+  }
+  return quoted_field(field) + " is read as a \"" + name +
+         "\" record because it holds that keyword: a keyword stands alone in its field, and a "
+         "comment needs a hyphen (-) to be skipped";
+}
+
 // Section headers and bare numbers are not records that went astray.
 bool looks_like_a_keyword(std::string_view field) {
   if (field.find_first_of("[]") != std::string_view::npos) return false;
@@ -54,10 +103,7 @@ void WarningWatch::keyword(int text, LineColumn at, std::string_view field, Reco
     in_run_ = false;
     last_record_ = {text, at.line};
     if (!written_as_keyword(field, place)) {
-      add(Warning::loose_keyword, text, at,
-          quoted_field(field) + " is read as a \"" + std::string(entry_of(*record).name) +
-              "\" record because it holds that keyword: a keyword stands alone in its field, "
-              "and a comment needs a hyphen (-) to be skipped");
+      add(Warning::loose_keyword, text, at, loose_keyword_message(field, place, *record));
     }
     return;
   }
@@ -71,13 +117,7 @@ void WarningWatch::keyword(int text, LineColumn at, std::string_view field, Reco
   }
   if (!looks_like_a_keyword(field) || in_run_) return;
   in_run_ = true;
-  std::string message =
-      quoted_field(field) + " names no record: it and the values after it are skipped";
-  if (const auto keyword = nearest_keyword(field, place)) {
-    message += "; did you mean \"" + std::string(*keyword) + "\"?";
-    if (folded_keyword(field) == *keyword) message += " (letter case counts here)";
-  }
-  add(Warning::unknown_keyword, text, at, std::move(message));
+  add(Warning::unknown_keyword, text, at, unknown_keyword_message(field, place));
 }
 
 void WarningWatch::values_unread(int /*text*/, LineColumn /*at*/) {
@@ -155,7 +195,7 @@ void WarningWatch::signboard_text(int text, LineColumn at, std::string_view valu
     if (close == std::string_view::npos) break;
     const std::size_t width = close - open - 1;
     if (width <= widest_board_line) continue;
-    add(Warning::empty_text, text, {at.line, at.column + static_cast<int>(open)},
+    add(Warning::board_width, text, {at.line, at.column + static_cast<int>(open)},
         "the board line " + quoted_excerpt(value.substr(open, close - open + 1)) + " holds " +
             std::to_string(width) + " characters between its parentheses; a board line shows " +
             std::to_string(widest_board_line));

@@ -2,11 +2,13 @@
 
 #include <optional>
 
+#include "describe/description_kind.h"
 #include "describe/line_reader.h"
 #include "describe/reading_context.h"
 #include "describe/train_reader.h"
 #include "model/error_record.h"
 #include "platform/io_failure.h"
+#include "platform/replace_file.h"
 
 namespace tracciato {
 namespace {
@@ -50,6 +52,30 @@ void record_unreadable(ReadingContext& context, const ReadFailure& failure) {
   }
 }
 
+// The train text as given, or nothing when it cannot be read: it is only
+// looked at to explain a fault already recorded.
+std::string train_text(const DescriptionSources& sources) {
+  if (sources.train_bytes != nullptr) return *sources.train_bytes;
+  try {
+    return read_file(sources.train_text);
+  } catch (const IoFailure&) {
+    return {};
+  }
+}
+
+// Reading that ended before a route length, of a line text that reads as
+// a train description and a train text that reads as a line description.
+void note_swapped_texts(ReadingContext& context) {
+  if (context.model().cells) return;
+  const SourceMap& map = context.map();
+  if (description_kind(map.bytes(context.line_text())) != DescriptionKind::train) return;
+  if (description_kind(train_text(context.sources())) != DescriptionKind::line) return;
+  context.model().fault.notes.push_back(
+      {std::nullopt,
+       "the line description given reads as a train description, and the train description "
+       "as a line description: --line and --train given the other way round?"});
+}
+
 }  // namespace
 
 void memorizza_dati(ScenarioModel& model, const DescriptionSources& sources) {
@@ -79,6 +105,7 @@ void memorizza_dati(ScenarioModel& model, const DescriptionSources& sources, Sou
     }
   } catch (const ReadFailure& failure) {
     record_unreadable(context, failure);
+    note_swapped_texts(context);
     context.delete_all_texts();
   } catch (const IoFailure& failure) {
     context.delete_all_texts();

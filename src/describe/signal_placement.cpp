@@ -1,5 +1,7 @@
 #include "describe/signal_placement.h"
 
+#include <utility>
+
 #include "model/error_record.h"
 #include "model/low_bits.h"
 #include "model/rounding.h"
@@ -82,6 +84,50 @@ LaidSlowdown memo_rallentamento(ScenarioModel& model, const SlowdownRecord& r) {
   if (!at.warning || r.f_ta == 0) return laid;
   laid.marks = lay_marks(model, r, at);
   return laid;
+}
+
+namespace {
+
+std::string from_start(std::int64_t distance) {
+  const std::int64_t apart = distance < 0 ? -distance : distance;
+  return std::to_string(apart) + " m " + (distance < 0 ? "before" : "after") +
+         " the slowdown's start";
+}
+
+// The point that found its cell taken, as the error's code tells it, and
+// where that point lies. Each ends naming the start, which the error
+// record's position that follows is.
+std::pair<std::string, std::string> clashing_point(ErrorCode code, const SlowdownRecord& r,
+                                                   std::int64_t mark) {
+  const std::int64_t warning_m = std::int64_t{r.x} - warning_distance_m;
+  const std::string warning_at =
+      " at " + std::to_string(warning_m) + " m, " + from_start(-warning_distance_m);
+  switch (code) {
+    case ErrorCode::warning_cell_taken:
+      return {"the warning point", "," + warning_at};
+    case ErrorCode::slowdown_start_taken:
+      return {"the start point", ", at the slowdown's start"};
+    case ErrorCode::slowdown_end_taken:
+      return {"the end point",
+              ", at " + std::to_string(std::int64_t{r.x} + r.l) + " m, " + from_start(r.l)};
+    default:
+      return {"pre-warning mark " + std::to_string(mark),
+              ", before the warning point" + warning_at};
+  }
+}
+
+}  // namespace
+
+std::string slowdown_clash(const ScenarioModel& model, const SlowdownRecord& r,
+                           const SlowdownCells& at) {
+  const std::int64_t cell = model.fault.cell.value_or(0);
+  const auto [point, where] =
+      clashing_point(static_cast<ErrorCode>(model.error_code), r, at.first_mark - cell + 1);
+  std::string clash = point + " would fall in cell " + std::to_string(cell);
+  if (!model.cells->contains(cell)) {
+    clash += " (the track ends at cell " + std::to_string(model.cells->last()) + ")";
+  }
+  return clash + where;
 }
 
 }  // namespace tracciato

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "describe/records.h"
 #include "model/scenario_model.h"
 #include "model/slowdown_geometry.h"
@@ -26,5 +28,11 @@ struct LaidSlowdown {
 // (beyond 1500 m), start and end points, and with f_ta the four pre-warning
 // cells. Errors 17 to 20 name the cell that was taken.
 LaidSlowdown memo_rallentamento(ScenarioModel& model, const SlowdownRecord& r);
+
+// Which point of the slowdown found its cell taken (error 17 to 20), that
+// cell, and where the point lies from the slowdown's start: the error
+// record keeps the start, which is not where the clash is.
+std::string slowdown_clash(const ScenarioModel& model, const SlowdownRecord& r,
+                           const SlowdownCells& at);
 
 }  // namespace tracciato

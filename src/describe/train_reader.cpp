@@ -197,14 +197,28 @@ class TrainReader {
     SlowdownRecord r;
     r.x = f.i32();
     const LineColumn at = f.last_field();
-    for (std::int32_t* value : {&r.v, &r.l, &r.f_tt, &r.f_ta, &r.d_v}) *value = f.i32();
+    r.v = f.i32();
+    r.l = f.i32();
+    const LineColumn length_at = f.last_field();
+    for (std::int32_t* value : {&r.f_tt, &r.f_ta, &r.d_v}) *value = f.i32();
     if (beyond_track(r.x, at)) return Next::leave;
     c_.values_read(Record::slowdown);
     c_.position_read(at, r.x, point_cell(r.x), Record::slowdown);
     const LaidSlowdown laid = memo_rallentamento(model_, r);
     lay_slowdown(laid, at);
-    if (model_.error_code > 0) return stop_after_placement(laid.whole(r), r.x, at);
-    return Next::record;
+    if (model_.error_code == 0) return Next::record;
+    if (laid.whole(r)) return stop_after_placement(true, r.x, at);
+    return refuse_slowdown(r, laid.cells, at, length_at);
+  }
+
+  // A slowdown point found its cell taken: the fault names that point and
+  // points at the field that put it there, the length for the end point.
+  Next refuse_slowdown(const SlowdownRecord& r, const SlowdownCells& cells, LineColumn at,
+                       LineColumn length_at) {
+    const bool at_end = model_.error_code == number_of(ErrorCode::slowdown_end_taken);
+    const Next next = stop_after_placement(false, r.x, at_end ? length_at : at);
+    model_.fault.reason = slowdown_clash(model_, r, cells);
+    return next;
   }
 
   // Marks the cells a slowdown laid in the source map.

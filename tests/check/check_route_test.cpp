@@ -88,6 +88,91 @@ TEST(Check, TheValuesSkippedWithAnUnknownKeywordAreNotReportedAgain) {
             "0 errors, 1 warning\n");
 }
 
+// A record its reader does not look for where it stands is not misspelt:
+// the warning says where it is read.
+TEST(Check, ARecordWrittenWhereItIsNotReadSaysWhereItBelongs) {
+  const std::string general = "[generale]\nlunghezza percorso, 68000\n";
+  const std::string features = "[curve]\npendenza, 0, 2\n";
+  const std::string train = "[generale]\nvelocita, 0, 100\n";
+  const std::string hint = "tracciato: note: see docs/formats.md, 2. Reading a description text\n";
+  const std::string not_in_general =
+      " is a feature record, which is not read inside [generale]: it and the values after it are "
+      "skipped; [generale] ends only at a field in brackets, so write a section header such as "
+      "[curve] before this record [-Wunknown-keyword]\n";
+  const std::string of_the_train =
+      " is a record of the train description, not of the line description: it and the values "
+      "after it are skipped; write it in the train description [-Wunknown-keyword]\n";
+  const std::string of_the_line =
+      " is a record of the line description, not of the train description: it and the values "
+      "after it are skipped; write it in the line description [-Wunknown-keyword]\n";
+  struct Case {
+    std::string line;
+    std::string train;
+    std::string report;
+  };
+  const Case cases[] = {
+      // The same keyword is read two lines later, past the header.
+      {general + "curvad2, 1000, 500\n" + features + "curvad2, 1000, 500\n[fine]\n", train,
+       "l.txt:3:1: warning: \"curvad2\"" + not_in_general + "  curvad2, 1000, 500\n  ^\n" + hint},
+      {general + "Montagna, 3000, 3400, 1\n[fine]\n", train,
+       "l.txt:3:1: warning: \"Montagna\"" + not_in_general + "  Montagna, 3000, 3400, 1\n  ^\n" +
+           hint},
+      {general + "rallentamento, 5000, 60, 500, 0, 0, 0\n[fine]\n", train,
+       "l.txt:3:1: warning: \"rallentamento\"" + of_the_train +
+           "  rallentamento, 5000, 60, 500, 0, 0, 0\n  ^\n" + hint},
+      {general + features + "stazione, 4500, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n[fine]\n",
+       train,
+       "l.txt:5:1: warning: \"stazione\"" + of_the_train +
+           "  stazione, 4500, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n  ^\n" + hint},
+      {general + features + "[fine]\n", train + "curvas1, 1000, 500\n[fine]\n",
+       "t.txt:3:1: warning: \"curvas1\"" + of_the_line + "  curvas1, 1000, 500\n  ^\n" + hint},
+      {general + features + "[fine]\n", train + "lunghezza percorso, 9000\n[fine]\n",
+       "t.txt:3:1: warning: \"lunghezza percorso\"" + of_the_line +
+           "  lunghezza percorso, 9000\n  ^\n" + hint},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(check(c.line, c.train), c.report + "0 errors, 1 warning\n") << c.line << c.train;
+  }
+}
+
+// A blank where the comma after a keyword was meant makes the keyword and
+// its first value one field; the record takes its values from further on.
+TEST(Check, AKeywordRunIntoItsFirstValueSaysTheCommaIsMissing) {
+  const std::string line =
+      "[generale]\nlunghezza percorso, 68000\n[curve]\npendenza\t5000\t8\npendenza, 6000, 2\n"
+      "[fine]\n";
+  const std::string train =
+      "[generale]\nvelocita, 0, 100\n"
+      "stazione 4500, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n[fine]\n";
+  EXPECT_EQ(
+      check(line, train),
+      "l.txt:4:1: warning: a comma is missing between \"pendenza\" and \"5000\": the field is "
+      "read as a \"pendenza\" record, and its values are taken from the fields after it; "
+      "fields are separated by commas, not tabs [-Wloose-keyword]\n"
+      "  pendenza\t5000\t8\n"
+      "  ^\n"
+      "tracciato: note: see docs/formats.md, 2. Reading a description text\n"
+      "l.txt:5:1: error 25: expected a whole number, found \"pendenza\"\n"
+      "  pendenza, 6000, 2\n"
+      "  ^\n"
+      "l.txt:4:1: note: the record on line 4 took this field as its value: a value or a comma "
+      "may be missing there\n"
+      "  pendenza\t5000\t8\n"
+      "  ^\n"
+      "tracciato: note: see docs/formats.md, 7. Error codes\n"
+      "t.txt:3:1: warning: a comma is missing between \"stazione\" and \"4500\": the field is "
+      "read as a \"stazione\" record, and its values are taken from the fields after it "
+      "[-Wloose-keyword]\n"
+      "  stazione 4500, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n"
+      "  ^\n"
+      "tracciato: note: see docs/formats.md, 2. Reading a description text\n"
+      "t.txt:3:16: error 8: the station's position is not a multiple of 50 (at 12 m)\n"
+      "  stazione 4500, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n"
+      "                 ^\n"
+      "tracciato: note: see docs/formats.md, 7. Error codes\n"
+      "2 errors, 2 warnings\n");
+}
+
 TEST(Check, EveryFaultOfBothFilesInOneRunAndACascadeOnlyOnce) {
   const std::string line =
       "[generale]\nlunghezza percorso, 68000\n[curve]\n"
@@ -276,7 +361,7 @@ TEST(Check, AWarningNamesALongFieldByItsStart) {
   EXPECT_EQ(check(line, "[generale]\nvelocita, 0, 100\n"),
             "l.txt:4:28: warning: the board line \"(" + std::string(39, 'Z') +
                 "...\" (52 characters) holds 50 characters between its parentheses; a board "
-                "line shows 16 [-Wempty-text]\n"
+                "line shows 16 [-Wboard-width]\n"
                 "  cartello_indicatore, 1000, " +
                 board +
                 "\n"
@@ -292,6 +377,34 @@ TEST(Check, AWarningNamesALongFieldByItsStart) {
                 "  ^\n"
                 "tracciato: note: see docs/formats.md, 2. Reading a description text\n"
                 "0 errors, 2 warnings\n");
+}
+
+// A blank board and a board line too wide are told apart: each is turned
+// off by its own name and leaves the other.
+TEST(Check, ABoardLineTooWideIsAWarningOfItsOwn) {
+  const std::string line =
+      "[generale]\nlunghezza percorso, 68000\n[curve]\ncartello_indicatore, 3000,  \n"
+      "cartello_indicatore, 3100, (PASSAGGIO A LIVELLO)\n[fine]\n";
+  const std::string train = "[generale]\nvelocita, 0, 100\n";
+  const std::string blank =
+      "l.txt:4:29: warning: the signboard has no text: its board stays blank [-Wempty-text]\n"
+      "  cartello_indicatore, 3000,  \n"
+      "                              ^\n"
+      "tracciato: note: see docs/formats.md, 3.2 Feature records\n";
+  const std::string wide =
+      "l.txt:5:28: warning: the board line \"(PASSAGGIO A LIVELLO)\" holds 19 characters between "
+      "its parentheses; a board line shows 16 [-Wboard-width]\n"
+      "  cartello_indicatore, 3100, (PASSAGGIO A LIVELLO)\n"
+      "                             ^\n"
+      "tracciato: note: see docs/formats.md, 3.2 Feature records\n";
+  const std::pair<std::set<std::string>, std::string> cases[] = {
+      {{"missing-section"}, blank + wide + "0 errors, 2 warnings\n"},
+      {{"missing-section", "empty-text"}, wide + "0 errors, 1 warning\n"},
+      {{"missing-section", "board-width"}, blank + "0 errors, 1 warning\n"},
+  };
+  for (const auto& [disabled, report] : cases) {
+    EXPECT_EQ(check(line, train, false, disabled), report);
+  }
 }
 
 TEST(Check, MissingSectionsAndCurveClassesThatAreNotOneDigit) {
@@ -392,7 +505,7 @@ TEST(Check, CommentsReadAsRecordsEmptyValuesSignboardTextsAndEncodings) {
             "                              ^\n"
             "tracciato: note: see docs/formats.md, 3.2 Feature records\n"
             "l.txt:11:28: warning: the board line \"(PASSAGGIO A LIVELLO)\" holds 19 characters "
-            "between its parentheses; a board line shows 16 [-Wempty-text]\n"
+            "between its parentheses; a board line shows 16 [-Wboard-width]\n"
             "  cartello_indicatore, 3100, (PASSAGGIO A LIVELLO)(X)\n"
             "                             ^\n"
             "tracciato: note: see docs/formats.md, 3.2 Feature records\n"
@@ -426,6 +539,28 @@ TEST(Check, CommentsReadAsRecordsEmptyValuesSignboardTextsAndEncodings) {
             "0 errors, 11 warnings\n");
 }
 
+// The train text read as the line one gives no route length; the fault
+// says why, and the train record the line reader skipped says the same.
+TEST(Check, TwoTextsGivenTheOtherWayRoundAreToldSo) {
+  const std::string line =
+      "[generale]\nlunghezza percorso, 68000\n[curve]\npendenza, 0, 2\n[fine]\n";
+  const std::string train =
+      "[generale]\nvelocita, 0, 100\nsegnale, 6000, 1, 4,0,0, 0, 0, 0,0,0, 0\n[fine]\n";
+  EXPECT_EQ(check(train, line),
+            "l.txt: error 25: the line description gives no route length\n"
+            "tracciato: note: the line description given reads as a train description, and the "
+            "train description as a line description: --line and --train given the other way "
+            "round?\n"
+            "tracciato: note: see docs/formats.md, 7. Error codes\n"
+            "l.txt:2:1: warning: \"velocita\" is a record of the train description, not of the "
+            "line description: it and the values after it are skipped; write it in the train "
+            "description [-Wunknown-keyword]\n"
+            "  velocita, 0, 100\n"
+            "  ^\n"
+            "tracciato: note: see docs/formats.md, 2. Reading a description text\n"
+            "1 error, 1 warning\n");
+}
+
 TEST(Check, ADescriptionThatCannotBeReadIsAnInputFailure) {
   TempFolder folder;
   write_bytes(folder / "l.txt", "[generale]\n");
@@ -433,6 +568,19 @@ TEST(Check, ADescriptionThatCannotBeReadIsAnInputFailure) {
   request.line = folder / "l.txt";
   request.train = folder / "missing.txt";
   EXPECT_THROW(check_route(request), IoFailure);
+}
+
+// An editor's byte-order mark is invisible where the text is edited: the
+// warning names it rather than quote it.
+TEST(Check, AByteOrderMarkIsNamedAndTheWayToSaveWithoutIt) {
+  EXPECT_EQ(check("[generale]\nlunghezza percorso, 68000\n[fine]\n",
+                  "\xEF\xBB\xBF[generale]\nvelocita, 0, 100\n[fine]\n"),
+            "t.txt:1:1: warning: the text starts with a UTF-8 byte-order mark (EF BB BF), which a "
+            "description does not hold: save the text without it, as Windows-1252 [-Wencoding]\n"
+            "  \xC3\xAF\xC2\xBB\xC2\xBF[generale]\n"
+            "  ^\n"
+            "tracciato: note: see docs/formats.md, 2. Reading a description text\n"
+            "0 errors, 1 warning\n");
 }
 
 // The report of texts in memory, l.txt and t.txt, with a limit of warnings

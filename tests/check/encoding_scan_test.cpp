@@ -57,5 +57,20 @@ TEST(EncodingScan, AControlByteIsASlipAndTheFirstSlipOfALineIsTheOneTold) {
   }
 }
 
+// Only at the start of a text is it a byte-order mark; further on it is a
+// character like any other written in UTF-8.
+TEST(EncodingScan, AByteOrderMarkAtTheStartIsNamedAsOne) {
+  const std::vector<EncodingSlip> slips = encoding_slips("\xEF\xBB\xBF[generale]\nA\xEF\xBB\xBF\n");
+  ASSERT_EQ(slips.size(), 2u);
+  EXPECT_EQ(std::pair(slips[0].at.line, slips[0].at.column), std::pair(1, 1));
+  EXPECT_EQ(slips[0].message,
+            "the text starts with a UTF-8 byte-order mark (EF BB BF), which a description does "
+            "not hold: save the text without it, as Windows-1252");
+  EXPECT_EQ(std::pair(slips[1].at.line, slips[1].at.column), std::pair(2, 2));
+  EXPECT_EQ(slips[1].message,
+            "\"\xEF\xBB\xBF\" is written in UTF-8 (bytes EF BB BF); the descriptions are read as "
+            "Windows-1252, which takes these bytes for \"\xC3\xAF\xC2\xBB\xC2\xBF\"");
+}
+
 }  // namespace
 }  // namespace tracciato

@@ -60,5 +60,29 @@ TEST(KeywordSpellings, AKeywordIsWrittenWholeAndAlone) {
   }
 }
 
+TEST(KeywordSpellings, AKeywordRunIntoANumberByABlankIsFoundWithBothParts) {
+  using Parts = std::optional<std::pair<std::string, std::string>>;
+  const struct {
+    const char* field;
+    RecordPlace place;
+    Parts parts;
+  } cases[] = {
+      {"stazione 4500", train, std::pair("stazione", "4500")},
+      {" Pendenza\t5000\t8", features, std::pair("Pendenza", "5000")},
+      {"curvad2  -300", features, std::pair("curvad2", "-300")},
+      // A keyword's own blank is not where the comma was meant.
+      {"lunghezza percorso 68000", general, std::pair("lunghezza percorso", "68000")},
+      {"nota: pendenza 5", features, std::nullopt},
+      {"pendenza sale 5", features, std::nullopt},
+      {"stazione ", train, std::nullopt},
+      {"stazione 4500", features, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto found = keyword_run_into_value(c.field, c.place);
+    EXPECT_EQ(found ? Parts(std::pair(found->keyword, found->value)) : std::nullopt, c.parts)
+        << c.field;
+  }
+}
+
 }  // namespace
 }  // namespace tracciato

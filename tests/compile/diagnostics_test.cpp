@@ -189,7 +189,9 @@ TEST(Diagnostics, EachFaultOfTheReadersAtItsRecordWithItsReasonAndNotes) {
        "[generale]\nsegnale, 26750, 2, 5,6,0, 0, 1, 3,1,0, 0\nrallentamento, 27950, 30, 800, 0, 1, "
        "0\n",
        17, 27950,
-       "t.txt:3:16: error 17: the slowdown's warning point cell is already taken (at 27950 m)\n"
+       "t.txt:3:16: error 17: the slowdown's warning point cell is already taken: the warning "
+       "point would fall in cell 536, at 26750 m, 1200 m before the slowdown's start (at 27950 "
+       "m)\n"
        "  rallentamento, 27950, 30, 800, 0, 1, 0\n"
        "                 ^\n"
        "t.txt:2:10: note: cell 536 already holds a signal, laid by this record\n"
@@ -199,23 +201,51 @@ TEST(Diagnostics, EachFaultOfTheReadersAtItsRecordWithItsReasonAndNotes) {
        "[generale]\nsegnale, 27950, 2, 5,6,0, 0, 1, 3,1,0, 0\nrallentamento, 27950, 30, 800, 0, 1, "
        "0\n",
        18, 27950,
-       "t.txt:3:16: error 18: the slowdown's start cell is already taken (at 27950 m)\n"
+       "t.txt:3:16: error 18: the slowdown's start cell is already taken: the start point would "
+       "fall in cell 560, at the slowdown's start (at 27950 m)\n"
        "  rallentamento, 27950, 30, 800, 0, 1, 0\n"
        "                 ^\n"
        "t.txt:2:10: note: cell 560 already holds a signal, laid by this record\n"
        "  segnale, 27950, 2, 5,6,0, 0, 1, 3,1,0, 0\n"
        "           ^\n"},
+      // The clash is at the end, which the length puts there: the error
+      // record keeps the start.
+      {"end taken", plain_line,
+       "[generale]\nsegnale, 28750, 2, 5,6,0, 0, 1, 3,1,0, 0\nrallentamento, 27950, 30, 800, 0, 1, "
+       "0\n",
+       19, 27950,
+       "t.txt:3:27: error 19: the slowdown's end cell is taken or lies beyond the track: the end "
+       "point would fall in cell 576, at 28750 m, 800 m after the slowdown's start (at 27950 m)\n"
+       "  rallentamento, 27950, 30, 800, 0, 1, 0\n"
+       "                            ^\n"
+       "t.txt:2:10: note: cell 576 already holds a signal, laid by this record\n"
+       "  segnale, 28750, 2, 5,6,0, 0, 1, 3,1,0, 0\n"
+       "           ^\n"},
+      {"end taken, going back", plain_line,
+       "[generale]\nsegnale, 27150, 2, 5,6,0, 0, 1, 3,1,0, 0\nrallentamento, 27950, 30, -800, 0, "
+       "0, "
+       "0\n",
+       19, 27950,
+       "t.txt:3:27: error 19: the slowdown's end cell is taken or lies beyond the track: the end "
+       "point would fall in cell 544, at 27150 m, 800 m before the slowdown's start (at 27950 m)\n"
+       "  rallentamento, 27950, 30, -800, 0, 0, 0\n"
+       "                            ^\n"
+       "t.txt:2:10: note: cell 544 already holds a signal, laid by this record\n"
+       "  segnale, 27150, 2, 5,6,0, 0, 1, 3,1,0, 0\n"
+       "           ^\n"},
       {"end beyond", plain_line, "[generale]\nrallentamento, 74000, 30, 2000, 0, 1, 0\n", 19, 74000,
-       "t.txt:2:16: error 19: the slowdown's end cell is taken or lies beyond the track: cell 1521 "
-       "lies outside the track, whose cells run from 0 to 1500 (at 74000 m)\n"
+       "t.txt:2:27: error 19: the slowdown's end cell is taken or lies beyond the track: the end "
+       "point would fall in cell 1521 (the track ends at cell 1500), at 76000 m, 2000 m after the "
+       "slowdown's start (at 74000 m)\n"
        "  rallentamento, 74000, 30, 2000, 0, 1, 0\n"
-       "                 ^\n"},
+       "                            ^\n"},
       {"pre-warning taken", plain_line,
        "[generale]\nsegnale, 26650, 2, 5,6,0, 0, 1, 3,1,0, 0\nrallentamento, 27950, 30, 800, 0, 1, "
        "0\n",
        20, 27950,
        "t.txt:3:16: error 20: one of the four pre-warning cells before the slowdown's warning "
-       "point is taken (at 27950 m)\n"
+       "point is taken: pre-warning mark 2 would fall in cell 534, before the warning point at "
+       "26750 m, 1200 m before the slowdown's start (at 27950 m)\n"
        "  rallentamento, 27950, 30, 800, 0, 1, 0\n"
        "                 ^\n"
        "t.txt:2:10: note: cell 534 already holds a signal, laid by this record\n"
@@ -256,6 +286,17 @@ TEST(Diagnostics, EachFaultOfTheReadersAtItsRecordWithItsReasonAndNotes) {
        "  ^\n"
        "tracciato: no track to compile: the line description gave no cell 1\n"},
       {"no length", "[generale]\n[fine]\n", plain_train, 25, 0,
+       "l.txt: error 25: the line description gives no route length\n"
+       "tracciato: no track to compile: the line description gave no cell 1\n"},
+      // The same error, with the two texts given the other way round.
+      {"swapped texts",
+       "[generale]\nvelocita, 0, 100\nsegnale, 6000, 1, 4,0,0, 0, 0, 0,0,0, 0\n[fine]\n",
+       "[generale]\nlunghezza percorso, 68000\n[curve]\npendenza, 0, 2\n[fine]\n", 25, 0,
+       "l.txt: error 25: the line description gives no route length\n"
+       "tracciato: note: the line description given reads as a train description, and the train "
+       "description as a line description: --line and --train given the other way round?\n"
+       "tracciato: no track to compile: the line description gave no cell 1\n"},
+      {"a train text as both", "[generale]\nvelocita, 0, 100\n[fine]\n", plain_train, 25, 0,
        "l.txt: error 25: the line description gives no route length\n"
        "tracciato: no track to compile: the line description gave no cell 1\n"},
       {"no plan row 0", "[generale]\nlunghezza percorso, -7001\n[fine]\n", plain_train, 25, 0,

@@ -127,6 +127,10 @@ TEST(Commands, StoppedBuildsWriteNoCompiledFileAndExitWith2) {
        "[generale]\nsegnale, 0, 1, 0,1,0, 0, 0, 0,0,0, 0\n", "1251", " Errore n. 1251\n"},
       {"no route length", "[generale]\n[fine]\n", clean_train, "no track",
        "l.txt: error 25: the line description gives no route length\n"},
+      {"texts given the other way round", clean_train, clean_line, "no track",
+       "l.txt: error 25: the line description gives no route length\n"
+       "tracciato: note: the line description given reads as a train description, and the train "
+       "description as a line description: --line and --train given the other way round?\n"},
   };
   for (const Case& c : cases) {
     TempFolder folder;
