@@ -73,7 +73,7 @@ void RecordJudge::judge_line_record(int text, Record record, std::span<const Num
       plausible(text, n[1], plausible_gradient);
       const Told here{text, n[0].at, n[0].value};
       if (last_gradient_ && last_gradient_->value == here.value) {
-        hear(Warning::same_position, here,
+        hear_position(Warning::same_position, here,
              "a second gradient at " + metres(here.value) +
                  ": it takes the place of the one before, which is lost",
              {note_at(*last_gradient_, "the gradient it replaces")});
@@ -126,6 +126,7 @@ void RecordJudge::judge_train_record(int text, Record record, std::span<const Nu
       }
       return;
     case Record::station:
+      stations_.push_back({text, n[0].at, n[0].value});
       in_the_tail(text, n[0].at, the(record), n[0].value);
       station(text, n, text_value);
       return;
@@ -142,12 +143,12 @@ void RecordJudge::profile_record(int text, Record record, std::span<const Number
   std::optional<Told>& last = last_profile_[speed ? 0 : 1];
   const Told here{text, n[0].at, n[0].value};
   if (!last && here.value > 0) {
-    hear(Warning::profile_start, here,
+    hear_position(Warning::profile_start, here,
          "the first " + noun + " record starts at " + metres(here.value) +
              ": the track before it gets 0; start the profile with a record at 0 m");
   }
   if (last && last->value == here.value) {
-    hear(Warning::same_position, here,
+    hear_position(Warning::same_position, here,
          "a second " + noun + " record at " + metres(here.value) +
              ": it takes the place of the one before, which is lost",
          {note_at(*last, "the record it replaces")});
@@ -208,9 +209,12 @@ void RecordJudge::station_time(const Told& time, std::string_view name, bool imp
 bool RecordJudge::in_the_tail(int text, LineColumn at, std::string_view what,
                               std::int64_t metres_at) {
   if (!route_length_ || metres_at <= route_length_->value) return false;
-  hear(Warning::beyond_line_end, {text, at, metres_at},
-       std::string(what) + " at " + metres(metres_at) +
-           " stands beyond the end of the line, in the track's 7000 m tail",
+  const std::int64_t track_end = route_length_->value + 7000;
+  const std::string where =
+      metres_at <= track_end ? "the end of the line, in the track's 7000 m tail"
+                             : "the end of the track itself, at " + metres(track_end);
+  hear_position(Warning::beyond_line_end, {text, at, metres_at},
+       std::string(what) + " at " + metres(metres_at) + " stands beyond " + where,
        route_length_note());
   return true;
 }
@@ -248,7 +252,7 @@ void RecordJudge::progressive_tie(const ScenarioModel& model) {
       const Told& first = progressives_[a].start;
       const Told& second = progressives_[b].start;
       if (first.value != second.value || first.value == 0) continue;
-      hear(Warning::progressive_tie, second,
+      hear_position(Warning::progressive_tie, second,
            "two kilometric progressives start at " + metres(second.value) +
                ": none starts after both others, so all three are switched off",
            {note_at(first, "the other progressive starting at " + metres(first.value))});
@@ -266,7 +270,7 @@ void RecordJudge::slowdowns_against_line_speed() {
     if (after == speeds_.begin()) continue;
     const std::int64_t line = std::prev(after)->speed;
     if (w.speed < line) continue;
-    hear(Warning::implausible, w.start,
+    hear_position(Warning::implausible, w.start,
          "the slowdown to " + std::to_string(w.speed) + " km/h at " + metres(w.start.value) +
              " is not below the line speed there, " + std::to_string(line) + " km/h");
   }
@@ -282,17 +286,19 @@ void RecordJudge::clock_against_first_station() {
                                         clock_text(first_timed_->time.value))});
 }
 
+// The stations fill their slots in the order they are read.
 void RecordJudge::signals_in_stations(const ScenarioModel& model) {
+  const std::size_t count =
+      std::min<std::size_t>(stations_.size(), slot::first_signboard - slot::first_station);
   for (const Told& signal : signals_) {
-    for (int s = slot::first_station; s < slot::first_signboard; ++s) {
-      const SlotRecord& st = model.slots[static_cast<std::size_t>(s)];
-      if (st.name.empty() || signal.value <= st.area_start || signal.value >= st.area_end) {
-        continue;
-      }
-      hear(Warning::signal_in_station, signal,
-           "the signal at " + metres(signal.value) + " stands inside the area of station " +
-               quoted_name(st.name) + ", from " + metres(st.area_start) + " to " +
-               metres(st.area_end));
+    for (std::size_t k = 0; k < count; ++k) {
+      const SlotRecord& st = model.slots[slot::first_station + k];
+      if (signal.value <= st.area_start || signal.value >= st.area_end) continue;
+      hear_position(Warning::signal_in_station, signal,
+           "the signal at " + metres(signal.value) + " stands inside the area of the station " +
+               quoted_name(st.name) + ", between its ends at " + metres(st.area_start) +
+               " and " + metres(st.area_end),
+           {note_at(stations_[k], "the station " + quoted_name(st.name))});
       break;
     }
   }
@@ -301,6 +307,11 @@ void RecordJudge::signals_in_stations(const ScenarioModel& model) {
 void RecordJudge::hear(Warning warning, const Told& at, std::string message,
                        std::vector<Note> notes) {
   hear_({warning, at.text, at.at, std::move(message), std::nullopt, std::move(notes)});
+}
+
+void RecordJudge::hear_position(Warning warning, const Told& at, std::string message,
+                                std::vector<Note> notes) {
+  hear_({warning, at.text, at.at, std::move(message), at.value, std::move(notes)});
 }
 
 Note RecordJudge::note_at(const Told& at, std::string message) const {

@@ -75,6 +75,9 @@ class RecordJudge {
   void signals_in_stations(const ScenarioModel& model);
 
   void hear(Warning warning, const Told& at, std::string message, std::vector<Note> notes = {});
+  // The same for a warning about a position: `at` holds its metres.
+  void hear_position(Warning warning, const Told& at, std::string message,
+                     std::vector<Note> notes = {});
   Note note_at(const Told& at, std::string message) const;
 
   const SourceMap* map_;
@@ -90,6 +93,7 @@ class RecordJudge {
   std::vector<Speed> speeds_;
   std::vector<Slowdown> slowdowns_;
   std::vector<Told> signals_;
+  std::vector<Told> stations_;  // their positions, in the order read
   std::optional<Told> clock_;
   std::optional<TimedStation> first_timed_;
   std::optional<TimedStation> latest_timed_;

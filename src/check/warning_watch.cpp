@@ -120,6 +120,21 @@ void WarningWatch::keyword(int text, LineColumn at, std::string_view field, Reco
   add(Warning::unknown_keyword, text, at, unknown_keyword_message(field, place));
 }
 
+// A record whose fields were parted by blanks or tabs is one field, and a
+// negative value in it makes the whole record a comment.
+void WarningWatch::comment(int text, LineColumn at, std::string_view field, RecordPlace place) {
+  const auto run_in = keyword_run_into_value(field, place);
+  if (!run_in) return;
+  std::string message = "a comma is missing between " + quoted_excerpt(run_in->keyword) + " and " +
+                        quoted_excerpt(run_in->value) +
+                        ": the field holds a hyphen, so it is skipped as a comment, and the "
+                        "record with it";
+  if (trimmed(field).find('\t') != std::string::npos) {
+    message += "; fields are separated by commas, not tabs";
+  }
+  add(Warning::loose_keyword, text, at, std::move(message));
+}
+
 void WarningWatch::values_unread(int /*text*/, LineColumn /*at*/) {
   last_record_ = {-1, 0};  // its values are not left over: the record reads none
 }

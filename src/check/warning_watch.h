@@ -32,6 +32,7 @@ class WarningWatch : public ReadingObserver {
   void keyword(int text, LineColumn at, std::string_view field, RecordPlace place,
                std::optional<Record> record) override;
   void values_unread(int text, LineColumn at) override;
+  void comment(int text, LineColumn at, std::string_view field, RecordPlace place) override;
   void preamble(int text, LineColumn at, std::string_view field, bool opens) override;
   void empty_value(int text, LineColumn at) override;
   void curve(int text, LineColumn at, std::string_view field, int curve_class) override;

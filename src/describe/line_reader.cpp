@@ -177,7 +177,7 @@ class LineReader {
   }
 
   ReadOutcome read_feature_records() {
-    while (c_.next_record_keyword()) {
+    while (c_.next_record_keyword(RecordPlace::line_features)) {
       const Next next = read_features(c_.token());
       if (next == Next::returned) return ReadOutcome::returned;
       if (next == Next::leave) break;

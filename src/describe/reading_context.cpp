@@ -62,10 +62,11 @@ const std::string& ReadingContext::read_text_value() {
   return token_;
 }
 
-bool ReadingContext::next_record_keyword() {
+bool ReadingContext::next_record_keyword(RecordPlace place) {
   if (fields_->at_end()) return false;
   read_token();
   for (int comment = 0; comment < 2 && contains(token_, "-"); ++comment) {
+    observer_.comment(text_, keyword_at_, token_, place);
     if (fields_->at_end()) return false;
     read_token();
   }

@@ -57,7 +57,7 @@ class ReadingContext {
   // Reads the next keyword candidate of the records into the token, past at
   // most two comment fields (fields holding a hyphen). False at the end of
   // the text: a field that is the text's very last is not acted upon.
-  bool next_record_keyword();
+  bool next_record_keyword(RecordPlace place);
   // Tells the observer which cell a record's position put it in.
   void position_read(LineColumn at, std::int64_t metres, std::int64_t cell, Record record) {
     observer_.position(text_, at, metres, cell, record);

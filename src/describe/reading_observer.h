@@ -34,6 +34,10 @@ class ReadingObserver {
   // as, if any.
   virtual void keyword(int /*text*/, LineColumn /*at*/, std::string_view /*field*/,
                        RecordPlace /*place*/, std::optional<Record> /*record*/) {}
+  // A field skipped as a comment for the hyphen it holds, where a record's
+  // keyword of `place` could stand.
+  virtual void comment(int /*text*/, LineColumn /*at*/, std::string_view /*field*/,
+                       RecordPlace /*place*/) {}
   // The record just named is passed over with its values unread, as the
   // format asks (a curve, when no line file is written): nothing on its
   // line is left over.

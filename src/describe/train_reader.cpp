@@ -41,7 +41,7 @@ class TrainReader {
       c_.preamble_read(opens);
       if (opens) break;
     }
-    while (c_.next_record_keyword()) {
+    while (c_.next_record_keyword(RecordPlace::train)) {
       const Next next = read_records(c_.token());
       if (next == Next::returned) return ReadOutcome::returned;
       if (next == Next::leave) break;
