@@ -105,8 +105,8 @@ std::string read_back_text(const PackedWord& word, std::span<const FieldEntry> f
 // field that is no whole number of units spills into the lesser ones;
 // otherwise the lesser fields carry into the greater, from the field above
 // the last.
-std::size_t overflowing(const PackedWord& word,
-                        std::span<const NumberRead> numbers, const std::vector<std::size_t>& fields) {
+std::size_t overflowing(const PackedWord& word, std::span<const NumberRead> numbers,
+                        const std::vector<std::size_t>& fields) {
   for (std::size_t d = 0; d + 1 < fields.size(); ++d) {
     if (numbers[fields[d]].value % word.unit != 0) return fields[d];
   }

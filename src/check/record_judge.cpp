@@ -74,9 +74,9 @@ void RecordJudge::judge_line_record(int text, Record record, std::span<const Num
       const Told here{text, n[0].at, n[0].value};
       if (last_gradient_ && last_gradient_->value == here.value) {
         hear_position(Warning::same_position, here,
-             "a second gradient at " + metres(here.value) +
-                 ": it takes the place of the one before, which is lost",
-             {note_at(*last_gradient_, "the gradient it replaces")});
+                      "a second gradient at " + metres(here.value) +
+                          ": it takes the place of the one before, which is lost",
+                      {note_at(*last_gradient_, "the gradient it replaces")});
       }
       last_gradient_ = here;
       in_the_tail(text, n[0].at, the(record), n[0].value);
@@ -140,18 +140,18 @@ void RecordJudge::judge_train_record(int text, Record record, std::span<const Nu
 void RecordJudge::profile_record(int text, Record record, std::span<const NumberRead> n) {
   const bool speed = record == Record::speed;
   const std::string noun(entry_of(record).noun);
-  std::optional<Told>& last = last_profile_[speed ? 0 : 1];
+  std::optional<Told>& last = last_profile_.at(speed ? 0 : 1);
   const Told here{text, n[0].at, n[0].value};
   if (!last && here.value > 0) {
     hear_position(Warning::profile_start, here,
-         "the first " + noun + " record starts at " + metres(here.value) +
-             ": the track before it gets 0; start the profile with a record at 0 m");
+                  "the first " + noun + " record starts at " + metres(here.value) +
+                      ": the track before it gets 0; start the profile with a record at 0 m");
   }
   if (last && last->value == here.value) {
     hear_position(Warning::same_position, here,
-         "a second " + noun + " record at " + metres(here.value) +
-             ": it takes the place of the one before, which is lost",
-         {note_at(*last, "the record it replaces")});
+                  "a second " + noun + " record at " + metres(here.value) +
+                      ": it takes the place of the one before, which is lost",
+                  {note_at(*last, "the record it replaces")});
   }
   last = here;
   if (!speed) return;
@@ -210,12 +210,12 @@ bool RecordJudge::in_the_tail(int text, LineColumn at, std::string_view what,
                               std::int64_t metres_at) {
   if (!route_length_ || metres_at <= route_length_->value) return false;
   const std::int64_t track_end = route_length_->value + 7000;
-  const std::string where =
-      metres_at <= track_end ? "the end of the line, in the track's 7000 m tail"
-                             : "the end of the track itself, at " + metres(track_end);
+  const std::string where = metres_at <= track_end
+                                ? "the end of the line, in the track's 7000 m tail"
+                                : "the end of the track itself, at " + metres(track_end);
   hear_position(Warning::beyond_line_end, {text, at, metres_at},
-       std::string(what) + " at " + metres(metres_at) + " stands beyond " + where,
-       route_length_note());
+                std::string(what) + " at " + metres(metres_at) + " stands beyond " + where,
+                route_length_note());
   return true;
 }
 
@@ -253,9 +253,9 @@ void RecordJudge::progressive_tie(const ScenarioModel& model) {
       const Told& second = progressives_[b].start;
       if (first.value != second.value || first.value == 0) continue;
       hear_position(Warning::progressive_tie, second,
-           "two kilometric progressives start at " + metres(second.value) +
-               ": none starts after both others, so all three are switched off",
-           {note_at(first, "the other progressive starting at " + metres(first.value))});
+                    "two kilometric progressives start at " + metres(second.value) +
+                        ": none starts after both others, so all three are switched off",
+                    {note_at(first, "the other progressive starting at " + metres(first.value))});
       return;
     }
   }
@@ -271,8 +271,9 @@ void RecordJudge::slowdowns_against_line_speed() {
     const std::int64_t line = std::prev(after)->speed;
     if (w.speed < line) continue;
     hear_position(Warning::implausible, w.start,
-         "the slowdown to " + std::to_string(w.speed) + " km/h at " + metres(w.start.value) +
-             " is not below the line speed there, " + std::to_string(line) + " km/h");
+                  "the slowdown to " + std::to_string(w.speed) + " km/h at " +
+                      metres(w.start.value) + " is not below the line speed there, " +
+                      std::to_string(line) + " km/h");
   }
 }
 
@@ -295,10 +296,11 @@ void RecordJudge::signals_in_stations(const ScenarioModel& model) {
       const SlotRecord& st = model.slots[slot::first_station + k];
       if (signal.value <= st.area_start || signal.value >= st.area_end) continue;
       hear_position(Warning::signal_in_station, signal,
-           "the signal at " + metres(signal.value) + " stands inside the area of the station " +
-               quoted_name(st.name) + ", between its ends at " + metres(st.area_start) +
-               " and " + metres(st.area_end),
-           {note_at(stations_[k], "the station " + quoted_name(st.name))});
+                    "the signal at " + metres(signal.value) +
+                        " stands inside the area of the station " + quoted_name(st.name) +
+                        ", between its ends at " + metres(st.area_start) + " and " +
+                        metres(st.area_end),
+                    {note_at(stations_[k], "the station " + quoted_name(st.name))});
       break;
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -85,7 +86,7 @@ class RecordJudge {
   std::optional<Told> route_length_;
   std::vector<Progressive> progressives_;
   std::optional<Told> last_gradient_;
-  std::optional<Told> last_profile_[2];  // speed, adhesion
+  std::array<std::optional<Told>, 2> last_profile_;  // speed, adhesion
   struct Speed {
     std::int64_t from = 0;  // m
     std::int64_t speed = 0;
