@@ -2,27 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "check/check_report.h"
 #include "support/checked_texts.h"
 
 namespace tracciato {
 namespace {
 
-// The check of a short line and a train in memory, as a person reads it.
-std::string check(const std::string& line_records, const std::string& train_records) {
-  const std::string line =
-      "[generale]\nlunghezza percorso, 10000\n[curve]\n" + line_records + "[fine]\n";
-  const std::string train = "[generale]\nvelocita, 0, 100\n" + train_records + "[fine]\n";
-  CheckRequest request{"l.txt", "t.txt", "S", "1", {"missing-section"}};
-  return check_report_text(testing::check_texts(request, {line, train}));
-}
-
-struct Case {
-  const char* what;
-  std::string line;
-  std::string train;
-  std::string expected;
-};
+using testing::short_route_check;
+using Case = testing::ShortRouteCase;
 
 TEST(FieldRange, AValueTheStoredFormCannotHoldSaysWhatTheFilesHoldInstead) {
   const Case cases[] = {
@@ -111,14 +97,14 @@ TEST(FieldRange, AValueTheStoredFormCannotHoldSaysWhatTheFilesHoldInstead) {
        "tracciato: note: see docs/formats.md, 8. Warnings of check\n"
        "0 errors, 1 warning\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(check(c.line, c.train), c.expected) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(short_route_check(c.line, c.train), c.expected) << c.what;
 }
 
 TEST(FieldRange, AnImpossibleStationTimeIsBlamedAloneNotTheStationsAfterIt) {
-  EXPECT_EQ(check("",
-                  "stazione, 0, 7, 700, 0,0,0, 0,0,0, 0,0,0, 0, 7,75,0, A\n"
-                  "stazione, 4000, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 8,5,0, B\n"
-                  "stazione, 8000, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 8,10,0, C\n"),
+  EXPECT_EQ(short_route_check("",
+                              "stazione, 0, 7, 700, 0,0,0, 0,0,0, 0,0,0, 0, 7,75,0, A\n"
+                              "stazione, 4000, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 8,5,0, B\n"
+                              "stazione, 8000, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 8,10,0, C\n"),
             "t.txt:3:48: warning: `minutes` = 75 lies outside 0..59, which a time of day holds: "
             "7:75:00 counts as 08:15:00 [-Wfield-range]\n"
             "  stazione, 0, 7, 700, 0,0,0, 0,0,0, 0,0,0, 0, 7,75,0, A\n"
@@ -128,10 +114,10 @@ TEST(FieldRange, AnImpossibleStationTimeIsBlamedAloneNotTheStationsAfterIt) {
 }
 
 TEST(FieldRange, AStationTimeThatGoesBackNamesTheStationItClashesWith) {
-  EXPECT_EQ(check("",
-                  "stazione, 0, 7, 700, 0,0,0, 0,0,0, 0,0,0, 0, 7,52,0, A\n"
-                  "stazione, 4000, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 7,50,0, B\n"
-                  "stazione, 8000, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 8,10,0, C\n"),
+  EXPECT_EQ(short_route_check("",
+                              "stazione, 0, 7, 700, 0,0,0, 0,0,0, 0,0,0, 0, 7,52,0, A\n"
+                              "stazione, 4000, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 7,50,0, B\n"
+                              "stazione, 8000, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 8,10,0, C\n"),
             "t.txt:4:50: warning: the time 07:50:00 of \"B\" is earlier than 07:52:00 of \"A\", "
             "a station before it on the route: one of the two times is wrong [-Worder]\n"
             "  stazione, 4000, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 7,50,0, B\n"

@@ -2,29 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "check/check_report.h"
 #include "support/checked_texts.h"
 
 namespace tracciato {
 namespace {
 
-// The check of a short line and a train, both in memory, as a person reads
-// it. A line of 10000 m with a speed profile from 0; the fixtures lay no
-// station or signal unless asked, so that warning is off.
-std::string check(const std::string& line_records, const std::string& train_records) {
-  const std::string line =
-      "[generale]\nlunghezza percorso, 10000\n[curve]\n" + line_records + "[fine]\n";
-  const std::string train = "[generale]\nvelocita, 0, 100\n" + train_records + "[fine]\n";
-  CheckRequest request{"l.txt", "t.txt", "S", "1", {"missing-section"}};
-  return check_report_text(testing::check_texts(request, {line, train}));
-}
-
-struct Case {
-  const char* what;
-  std::string line;
-  std::string train;
-  std::string expected;
-};
+using testing::short_route_check;
+using Case = testing::ShortRouteCase;
 
 const std::string see_values = "tracciato: note: see docs/formats.md, 8. Warnings of check\n";
 
@@ -71,7 +55,7 @@ TEST(RecordJudge, ValuesNoRouteHas) {
            "                  ^\n" +
            see_values + "0 errors, 2 warnings\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(check(c.line, c.train), c.expected) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(short_route_check(c.line, c.train), c.expected) << c.what;
 }
 
 TEST(RecordJudge, RecordsThatUndoOneAnother) {
@@ -121,7 +105,7 @@ TEST(RecordJudge, RecordsThatUndoOneAnother) {
        "tracciato: note: see docs/formats.md, 4.2 Stations\n"
        "0 errors, 1 warning\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(check(c.line, c.train), c.expected) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(short_route_check(c.line, c.train), c.expected) << c.what;
 }
 
 // Records of the general section, before the [curve] header.
