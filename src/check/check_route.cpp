@@ -14,6 +14,7 @@
 #include "describe/reading_observer.h"
 #include "describe/source_map.h"
 #include "model/error_record.h"
+#include "model/scenario_identity.h"
 #include "platform/line_ends.h"
 #include "platform/replace_file.h"
 
@@ -52,8 +53,7 @@ std::vector<Diagnostic> post_pass_faults(const ScenarioModel& model, const Sourc
 Round compile_once(const CheckRequest& request, const std::array<std::string, 2>& texts,
                    FindingTally& tally) {
   ScenarioModel model;
-  model.scenario_name = request.scenario;
-  model.train_number = request.train_number;
+  ScenarioIdentity{request.scenario, request.train_number}.name(model);
   SourceMap map;
   WarningWatch watch(tally, map);
   const std::string& line = texts[0];

@@ -61,9 +61,8 @@ void remove_leftover_texts(const std::filesystem::path& folder) {
 std::vector<std::string> run_builtin_build(ScenarioModel& model,
                                            const std::filesystem::path& folder,
                                            OutputTransaction& output) {
-  model.scenario_name = builtin_scenario_name;
-  model.train_number = builtin_train_number;
-  const ScenarioIdentity identity = ScenarioIdentity::of(model);
+  const ScenarioIdentity identity{builtin_scenario_name, builtin_train_number};
+  identity.name(model);
   const DescriptionSources texts{
       .line_text = output.scratch(folder / identity.line_text(), builtin_line_bytes()),
       .train_text = output.scratch(folder / identity.train_text(), builtin_train_bytes()),

@@ -13,6 +13,7 @@
 #include "driver/identity.h"
 #include "driver/paths_given.h"
 #include "model/scenario_identity.h"
+#include "platform/code_page.h"
 #include "platform/status_line.h"
 #include "platform/usable_path.h"
 
@@ -77,17 +78,27 @@ CompileWork compile_work(const CompileOptions& options, ScenarioModel& model, Fi
   };
 }
 
+// Gives the model the names in the descriptions' code page, or tells why
+// one cannot be written there.
+std::optional<std::string> unnamed(const CompileOptions& options, ScenarioModel& model) {
+  try {
+    ScenarioIdentity{options.scenario, options.train_number}.name(model);
+  } catch (const EncodingError& failure) {
+    return failure.what();
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int run_compile_command(const CompileOptions& options) {
   ScenarioModel model;
-  model.scenario_name = options.scenario;
-  model.train_number = options.train_number;
+  const std::optional<std::string> name_failure = unnamed(options, model);
   CompileRun run;
   run.plan = compile_plan(options, model);
   // Once the report can be written, every failure leaves a report of
   // itself there, so that the report of an earlier success never stays.
-  if (const auto why = unfit_request(options)) {
+  if (const auto why = name_failure ? name_failure : unfit_request(options)) {
     if (options.report && !unfit_output(*options.report) && !run.plan.clash()) {
       report_failure(options.report, *why);
     }

@@ -16,10 +16,9 @@ namespace fs = std::filesystem;
 
 int run_export_command(const ExportOptions& options) {
   if (const auto why = not_a_folder(options.out)) return usage_failure(*why);
+  const ScenarioIdentity identity{builtin_scenario_name, builtin_train_number};
   ScenarioModel model;
-  model.scenario_name = builtin_scenario_name;
-  model.train_number = builtin_train_number;
-  const ScenarioIdentity identity = ScenarioIdentity::of(model);
+  identity.name(model);
   for (const std::string& name : {identity.line_text(), identity.train_text()}) {
     std::error_code error;
     const fs::path path = options.out / name;

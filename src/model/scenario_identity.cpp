@@ -1,11 +1,18 @@
 #include "model/scenario_identity.h"
 
 #include "model/scenario_model.h"
+#include "platform/code_page.h"
 
 namespace tracciato {
 
 ScenarioIdentity ScenarioIdentity::of(const ScenarioModel& model) {
-  return {model.scenario_name, model.train_number};
+  return {from_code_page(model.scenario_name, Unassigned::kept),
+          from_code_page(model.train_number, Unassigned::kept)};
+}
+
+void ScenarioIdentity::name(ScenarioModel& model) const {
+  model.scenario_name = to_code_page(scenario, "the scenario name");
+  model.train_number = to_code_page(train_number, "the train number");
 }
 
 std::string ScenarioIdentity::with_train(std::string_view ending) const {

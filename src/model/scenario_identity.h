@@ -10,11 +10,17 @@ struct ScenarioModel;
 // The scenario's name and the train's number, which name every file of a
 // scenario: what is compiled, described, handed to the driver and drawn.
 // The writers and the readers form the names here alone, so they agree.
+// They are held as the system writes file names (UTF-8); inside the
+// compiled files the same names are text of the descriptions' code page.
 struct ScenarioIdentity {
   std::string scenario;
   std::string train_number;
 
+  // The names the model holds, in the code page, as file names.
   static ScenarioIdentity of(const ScenarioModel& model);
+  // Gives the model these names in the code page. Throws EncodingError
+  // naming a character the code page lacks.
+  void name(ScenarioModel& model) const;
 
   // The compiled files.
   std::string line_file() const;      // <scenario>_linea.dat

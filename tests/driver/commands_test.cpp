@@ -363,6 +363,23 @@ TEST(Commands, TheBuiltInBuildNeverDeletesAnAuthorsText) {
             "[generale]\nlunghezza percorso, 9000\n");
 }
 
+// The name as typed (UTF-8 here) names the files; inside the scenario file
+// it is the descriptions' code page: e with a grave accent is the one byte E8.
+TEST(Commands, AScenarioNameWithAnAccentNamesTheFilesAndIsStoredInTheCodePage) {
+  TempFolder folder;
+  write_bytes(folder / "l.txt", clean_line);
+  write_bytes(folder / "t.txt", clean_train);
+  const Outcome run = tracciato(
+      folder, "compile --line l.txt --train t.txt --scenario Prad\xC3\xA8 --train-number 7");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  const std::string scenario_file = "Prad\xC3\xA8_7.sim";
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"l.txt", "t.txt", "Prad\xC3\xA8_linea.dat",
+                                                   scenario_file, "Prad\xC3\xA8_7.dat"}));
+  const std::string bytes = read_bytes(folder.path() / std::u8string(u8"Prad\u00E8_7.sim"));
+  EXPECT_NE(bytes.find("Prad\xE8"), std::string::npos);
+  EXPECT_EQ(bytes.find("Prad\xC3"), std::string::npos);
+}
+
 TEST(Commands, UsageAndFileFailuresExitWith3NamingTheCulprit) {
   TempFolder folder;
   write_bytes(folder / "l.txt", clean_line);
@@ -385,6 +402,9 @@ TEST(Commands, UsageAndFileFailuresExitWith3NamingTheCulprit) {
        "S_7.dat: would be overwritten by the compiled S_7.dat"},
       {"compile --line l.txt", "required"},
       {"frobnicate", "frobnicate"},
+      {"compile --line l.txt --train t.txt --scenario Prad\xC4\x9Bk --train-number 7",
+       "character \xC4\x9B (U+011B) has no byte in the Windows-1252 code page in the scenario "
+       "name"},
   };
   for (const Case& c : cases) {
     const Outcome run = tracciato(folder, c.arguments);

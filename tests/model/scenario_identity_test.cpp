@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/scenario_model.h"
+#include "platform/code_page.h"
 
 namespace tracciato {
 namespace {
@@ -26,6 +27,42 @@ TEST(ScenarioIdentityTest, NamesEveryFileOfTheScenario) {
       {id.page(), "Orvale_Sud_2206.html"},
   };
   for (const auto& [formed, expected] : names) EXPECT_EQ(formed, expected);
+}
+
+// Inside the compiled files a name is text of the descriptions' code page;
+// as a file name it is the system's text (UTF-8 here): e with a grave
+// accent is the byte E8 inside, the bytes C3 A8 outside.
+TEST(ScenarioIdentityTest, ANameIsCodePageTextInsideAndTheSystemsTextOutside) {
+  ScenarioModel model;
+  ScenarioIdentity{"Prad\xC3\xA8", "7\xC3\xA8"}.name(model);
+  EXPECT_EQ(model.scenario_name, "Prad\xE8");
+  EXPECT_EQ(model.train_number, "7\xE8");
+  const ScenarioIdentity back = ScenarioIdentity::of(model);
+  EXPECT_EQ(back.scenario_file(), "Prad\xC3\xA8_7\xC3\xA8.sim");
+  EXPECT_EQ(back.line_file(), "Prad\xC3\xA8_linea.dat");
+}
+
+TEST(ScenarioIdentityTest, ANameTheCodePageCannotHoldIsRefusedByItsCharacter) {
+  const struct {
+    ScenarioIdentity identity;
+    const char* message;
+  } cases[] = {
+      {{"Prad\xC4\x9Bk", "7"},
+       "character \xC4\x9B (U+011B) has no byte in the Windows-1252 code page in the scenario "
+       "name"},
+      {{"Pradek", "7\xE2\x84\x96"},
+       "character \xE2\x84\x96 (U+2116) has no byte in the Windows-1252 code page in the train "
+       "number"},
+  };
+  for (const auto& c : cases) {
+    ScenarioModel model;
+    try {
+      c.identity.name(model);
+      ADD_FAILURE() << c.message;
+    } catch (const EncodingError& failure) {
+      EXPECT_STREQ(failure.what(), c.message);
+    }
+  }
 }
 
 }  // namespace

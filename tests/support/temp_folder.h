@@ -30,8 +30,10 @@ class TempFolder {
 
   std::set<std::string> names() const {
     std::set<std::string> result;
+    // As UTF-8 on every system, never through a narrow code page.
     for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-      result.insert(entry.path().filename().string());
+      const std::u8string name = entry.path().filename().u8string();
+      result.emplace(name.begin(), name.end());
     }
     return result;
   }
