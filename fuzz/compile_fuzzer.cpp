@@ -125,9 +125,14 @@ class BothWatches final : public ReadingObserver {
     a_.signboard_text(text, at, value);
     b_.signboard_text(text, at, value);
   }
-  void station_time(int text, LineColumn at, std::int64_t seconds) override {
-    a_.station_time(text, at, seconds);
-    b_.station_time(text, at, seconds);
+  void record_values(int text, LineColumn keyword_at, Record record,
+                     std::span<const NumberRead> numbers, std::string_view text_value) override {
+    a_.record_values(text, keyword_at, record, numbers, text_value);
+    b_.record_values(text, keyword_at, record, numbers, text_value);
+  }
+  void comment(int text, LineColumn at, std::string_view field, RecordPlace place) override {
+    a_.comment(text, at, field, place);
+    b_.comment(text, at, field, place);
   }
   void replaced(int text, LineColumn at, std::int64_t cell, std::string_view what,
                 const std::optional<Note>& laid_by) override {
