@@ -76,14 +76,17 @@ std::set<std::string> items(const std::string& text) {
   return options;
 }
 
-// What --help lists of the options, but for the help itself, which the
-// page tells of once.
-std::set<std::string> options_in_help(const std::string& help) {
-  std::set<std::string> options;
-  for (const std::string& name : listed(help, "Options:")) {
-    if (name != "-h" && name != "--help") options.insert(name);
-  }
+// The options but for -h,--help, which every command has and the page
+// tells of once, under OPTIONS.
+std::set<std::string> but_help(std::set<std::string> options) {
+  options.erase("-h");
+  options.erase("--help");
   return options;
+}
+
+std::set<std::string> options_in_help(const std::string& help) {
+  const std::vector<std::string> names = listed(help, "Options:");
+  return but_help({names.begin(), names.end()});
 }
 
 std::string page() { return checkout_text("docs/tracciato.1"); }
@@ -113,7 +116,7 @@ TEST(ManPage, ItemsTheOptionsEachCommandTakesAndNoOthers) {
     ASSERT_EQ(help.status, 0) << command;
     const std::set<std::string> options = options_in_help(help.output);
     EXPECT_FALSE(options.empty()) << command << "--help:\n" << help.output;
-    EXPECT_EQ(items(part(text, heading)), options) << heading;
+    EXPECT_EQ(but_help(items(part(text, heading))), options) << heading;
   }
 }
 
