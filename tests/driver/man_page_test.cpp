@@ -89,7 +89,9 @@ std::set<std::string> options_in_help(const std::string& help) {
   return but_help({names.begin(), names.end()});
 }
 
-std::string page() { return checkout_text("docs/tracciato.1"); }
+std::string page() {
+  return checkout_text("docs/tracciato.1");
+}
 
 TEST(ManPage, HasASectionForEachCommandOfTheHelpAndNoOther) {
   TempFolder folder;
