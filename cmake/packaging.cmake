@@ -6,11 +6,11 @@ set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "The tracciato developers")
 set(CPACK_PACKAGE_CONTACT "The tracciato developers <tracciato@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "scenario compiler of a train-driving simulator")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Builds the built-in route scenario, a 68 km line from Lindra to Kestova, into the "
-    "binary files the simulator loads, with the papers handed to the driver. Route authors "
-    "use it to compile, check, inspect, compare and draw route descriptions of their own.")
-# A stripped program runs exactly as the unstripped one, in a fifth of the space.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Builds the built-in route scenario, a 68 km line from Lindra to Kestova, into the "
+       "binary files the simulator loads, with the papers handed to the driver. Route authors "
+       "use it to compile, check, inspect, compare and draw route descriptions of their own.")
+# A stripped program runs exactly as the unstripped one, and is smaller.
 set(CPACK_STRIP_FILES ON)
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
