@@ -36,10 +36,12 @@ else()
   set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
   set(CPACK_DEBIAN_PACKAGE_SECTION games)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-  # The program is linked statically by default, and then depends on nothing;
-  # a build with TRACCIATO_STATIC=OFF gets the libraries it links, as
-  # dpkg-shlibdeps finds them.
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # The program is linked statically by default, and then depends on
+  # nothing. Otherwise dpkg-shlibdeps finds the libraries it links (that
+  # needs the packages file and dpkg-dev, which a bare system lacks).
+  if(NOT TRACCIATO_STATIC OR TRACCIATO_SANITIZE)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  endif()
 
   if(BUILD_TESTING)
     # The manual page formats without a warning from groff.
