@@ -20,6 +20,8 @@
 #include "driver/inspect_command.h"
 #include "driver/option_values.h"
 #include "driver/render_command.h"
+#include "platform/executable_folder.h"
+#include "platform/path_text.h"
 
 namespace tracciato {
 namespace {
@@ -32,14 +34,6 @@ constexpr const char* exit_statuses =
     "  1  a fault was recorded (check: an error, or a warning under --Werror)\n"
     "  2  the build stopped (no track, error 1250 or 1251); no compiled file written\n"
     "  3  a usage or input/output failure; nothing written\n";
-
-// The built-in build writes beside the executable, as it always has.
-fs::path executable_folder(const char* argv0) {
-  std::error_code error;
-  fs::path self = fs::read_symlink("/proc/self/exe", error);
-  if (error) self = fs::absolute(argv0, error);
-  return self.parent_path();
-}
 
 // An option of the command line that takes a value: the value, and whether
 // it was given, after the command or, taken over by it, before.
@@ -306,7 +300,8 @@ std::optional<std::string> refusal(CommandLine& c) {
 
 int build(const Command& b, const char* argv0) {
   BuildOptions options;
-  options.out = b["--out"].given() ? fs::path(b["--out"].value) : executable_folder(argv0);
+  // The built-in build writes beside the executable, as it always has.
+  options.out = b["--out"].given() ? path_of(b["--out"].value) : executable_folder(argv0);
   if (!b["--report"].value.empty()) options.report = b["--report"].value;
   return run_build_command(options);
 }
