@@ -8,6 +8,7 @@
 
 #include "platform/file_system.h"
 #include "platform/io_failure.h"
+#include "platform/path_text.h"
 
 namespace tracciato {
 namespace {
@@ -31,7 +32,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder,
   if (descriptor < 0) throw IoFailure(folder, "cannot write into the folder", last_failure());
   if (lock(descriptor, LOCK_EX | LOCK_NB)) return;
   if (errno == EWOULDBLOCK && waiting) {
-    waiting(folder.string() + ": waiting for another run that is writing into this folder");
+    waiting(utf8_of(folder) + ": waiting for another run that is writing into this folder");
   }
   if (errno == EWOULDBLOCK && lock(descriptor, LOCK_EX)) return;
   const std::string reason = last_failure();

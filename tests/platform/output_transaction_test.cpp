@@ -1,9 +1,12 @@
 #include "platform/output_transaction.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <map>
@@ -96,6 +99,9 @@ TEST(OutputTransaction, ATargetNamedAsLongAsTheFolderAllowsIsWritten) {
 }
 
 TEST(OutputTransaction, AReplacedFileKeepsItsMode) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows files have no mode bits";
+#else
   TempFolder folder;
   write_bytes(folder / "S_1.sim", "old");
   ASSERT_EQ(::chmod((folder / "S_1.sim").c_str(), 0600), 0);
@@ -103,6 +109,7 @@ TEST(OutputTransaction, AReplacedFileKeepsItsMode) {
   struct stat after {};
   ASSERT_EQ(::stat((folder / "S_1.sim").c_str(), &after), 0);
   EXPECT_EQ(after.st_mode & 07777, 0600u);
+#endif
 }
 
 TEST(OutputTransaction, AFolderInThePlaceOfTheLastFileStopsTheCommitBeforeAnyRename) {
@@ -174,6 +181,7 @@ TEST(OutputTransaction, AJournalNotWrittenWholeIsRefusedAndLeftInPlace) {
   }
 }
 
+#ifndef _WIN32
 // A child process runs a commit of the new set over the old one and ends
 // at one step of the transaction.
 int commit_in_child(const TempFolder& folder, const std::string& step, int signal_number) {
@@ -183,8 +191,12 @@ int commit_in_child(const TempFolder& folder, const std::string& step, int signa
 const std::vector<std::string> steps = {
     "locked",  "staging S_1.dat",  "staging S_1.sim",  "staging S_linea.dat",  "staged",
     "journal", "replaced S_1.dat", "replaced S_1.sim", "replaced S_linea.dat", "committed"};
+#endif
 
 TEST(OutputTransaction, AKilledCommitLeavesTheOldSetOrAJournalAndTheNextRunMendsIt) {
+#ifdef _WIN32
+  GTEST_SKIP() << "ends a forked child at each step; Windows cannot fork";
+#else
   for (std::size_t i = 0; i < steps.size(); ++i) {
     TempFolder folder;
     commit_set(folder, old_set);
@@ -203,9 +215,13 @@ TEST(OutputTransaction, AKilledCommitLeavesTheOldSetOrAJournalAndTheNextRunMends
     { const OutputTransaction mend({folder.path()}, heard); }
     EXPECT_EQ(contents(folder), begun ? new_set : old_set) << steps[i];
   }
+#endif
 }
 
 TEST(OutputTransaction, ASignalBeforeTheJournalDropsTheStagedFilesAndOneAfterItWaits) {
+#ifdef _WIN32
+  GTEST_SKIP() << "ends a forked child by POSIX signals; Windows has neither";
+#else
   for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
     for (std::size_t i = 0; i < steps.size(); ++i) {
       TempFolder folder;
@@ -218,9 +234,13 @@ TEST(OutputTransaction, ASignalBeforeTheJournalDropsTheStagedFilesAndOneAfterItW
           << steps[i] << " with signal " << signal_number;
     }
   }
+#endif
 }
 
 TEST(OutputTransaction, TwoRunsIntoOneFolderTakeTurns) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the runs are forked children; Windows cannot fork";
+#else
   TempFolder folder;
   const FileSet other = {
       {"S_1.dat", "other track"}, {"S_1.sim", "other scenario"}, {"S_linea.dat", "other line"}};
@@ -240,6 +260,7 @@ TEST(OutputTransaction, TwoRunsIntoOneFolderTakeTurns) {
   }
   const FileSet seen = contents(folder);
   EXPECT_TRUE(seen == new_set || seen == other);
+#endif
 }
 
 }  // namespace
