@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "driver/command_line.h"
+#include "platform/byte_streams.h"
 #include "platform/program_arguments.h"
 #include "platform/standard_streams.h"
 #include "platform/user_failure.h"
@@ -36,6 +37,7 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tracciato::write_standard_streams_as_bytes();
   const int status = run(argc, argv);
   // An answer cut short is a failure, whatever the command made of it.
   if (const auto failure = tracciato::standard_stream_failure()) {
