@@ -11,12 +11,14 @@
 #include <csignal>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 #include "driver/compile_command.h"
 #include "platform/commit_journal.h"
 #include "platform/output_transaction.h"
 
 #include "support/ended_at_step.h"
+#include "support/link_made.h"
 #include "support/run_tracciato.h"
 #include "support/small_disk.h"
 #include "support/temp_folder.h"
@@ -76,21 +78,24 @@ TEST(OutputSafety, NoOutputMayNameAnInputOrAnotherOutput) {
   write_routes(folder);
   ASSERT_EQ(tracciato(folder, compile_a + " -w").status, 0);
   ASSERT_EQ(tracciato(folder, "build --out .").status, 0);
-  fs::create_symlink("a/t.txt", folder / "link.json");
+  const bool linked = testing::link_made("a/t.txt", folder / "link.json");
   const FileSet before = files_in(folder);
   struct Case {
     std::string arguments;
     std::string message;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {compile_a + " --report a/t.txt", "a/t.txt: would be overwritten by the report"},
-      {compile_a + " --report link.json", "a/t.txt: would be overwritten by the report"},
       {compile_a + " --report S_7.sim",
        "S_7.sim: the compiled S_7.sim and the report would both be written here"},
       {"build --out . --report Lindra_Kestova_31407_scheda_treno.txt",
        "Lindra_Kestova_31407_scheda_treno.txt: the train card and the report would both be "
        "written here"},
   };
+  if (linked) {
+    cases.push_back(
+        {compile_a + " --report link.json", "a/t.txt: would be overwritten by the report"});
+  }
   for (const Case& c : cases) {
     const Outcome run = tracciato(folder, c.arguments);
     EXPECT_EQ(run.status, 3) << c.arguments;
@@ -107,7 +112,7 @@ TEST(OutputSafety, NamesBesideTheTargetsAreNeverTouched) {
   write_bytes(elsewhere / "precious", "precious");
   // The names the temporaries of older versions took.
   write_bytes(folder / "S_7.sim.partial", train_a);
-  fs::create_symlink(elsewhere / "precious", folder / "S_7.dat.partial");
+  (void)testing::link_made(elsewhere / "precious", folder / "S_7.dat.partial");
   const std::string report = std::string(250, 'r');
   const Outcome run = tracciato(folder,
                                 "compile --line a/l.txt --train S_7.sim.partial --scenario S "

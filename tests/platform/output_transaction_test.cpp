@@ -13,7 +13,9 @@
 
 #include "platform/commit_journal.h"
 #include "platform/io_failure.h"
+#include "platform/path_text.h"
 #include "support/ended_at_step.h"
+#include "support/link_made.h"
 #include "support/temp_folder.h"
 
 namespace tracciato {
@@ -84,11 +86,11 @@ TEST(OutputTransaction, FilesAndLinksBesideTheTargetAreNeverOpened) {
   TempFolder elsewhere;
   write_bytes(elsewhere / "precious.txt", "precious");
   write_bytes(folder / "S_1.sim.partial", "an author's file");
-  fs::create_symlink(elsewhere / "precious.txt", folder / "S_1.dat.partial");
+  const bool linked = testing::link_made(elsewhere / "precious.txt", folder / "S_1.dat.partial");
   commit_set(folder, new_set);
   EXPECT_EQ(read_bytes(folder / "S_1.sim.partial"), "an author's file");
   EXPECT_EQ(read_bytes(elsewhere / "precious.txt"), "precious");
-  EXPECT_EQ(folder.names().size(), 5u);
+  EXPECT_EQ(folder.names().size(), linked ? 5u : 4u);
 }
 
 TEST(OutputTransaction, ATargetNamedAsLongAsTheFolderAllowsIsWritten) {
@@ -121,7 +123,7 @@ TEST(OutputTransaction, AFolderInThePlaceOfTheLastFileStopsTheCommitBeforeAnyRen
     FAIL() << "no failure";
   } catch (const IoFailure& failure) {
     EXPECT_EQ(std::string(failure.what()),
-              (folder / "S_linea.dat").string() + ": cannot write: a folder stands in its place");
+              utf8_of(folder / "S_linea.dat") + ": cannot write: a folder stands in its place");
   }
   EXPECT_EQ(folder.names(), (std::set<std::string>{"S_1.dat", "S_1.sim", "S_linea.dat"}));
   EXPECT_EQ(read_bytes(folder / "S_1.dat"), "old track");
@@ -139,11 +141,11 @@ TEST(OutputTransaction, TheNextTransactionCompletesAnInterruptedCommitAndSaysSo)
   write_bytes(folder / journal_file_name, "tracciato journal 1\nreplace " + first +
                                               " S_1.dat\nreplace " + second + " S_1.sim\nend\n");
   write_bytes(folder / ".tracciato-00000000000000cc.tmp", "abandoned");
-  const std::string message = folder.path().string() +
+  const std::string message = utf8_of(folder.path()) +
                               ": a run was interrupted while it replaced S_1.dat, S_1.sim here, "
                               "so these files may come from two different runs; the next "
                               "compile, build or export into " +
-                              folder.path().string() + " completes the replacement first";
+                              utf8_of(folder.path()) + " completes the replacement first";
   EXPECT_EQ(interrupted_commit({folder / "S_1.sim", folder / "S_1.dat"}), message);
   EXPECT_EQ(interrupted_commit({folder / "T_2.sim", folder / "T_2.dat"}), std::nullopt);
 
@@ -152,9 +154,9 @@ TEST(OutputTransaction, TheNextTransactionCompletesAnInterruptedCommitAndSaysSo)
   EXPECT_EQ(
       notices,
       (std::vector<std::string>{
-          folder.path().string() + ": completed the replacement of S_1.dat, S_1.sim that an "
+          utf8_of(folder.path()) + ": completed the replacement of S_1.dat, S_1.sim that an "
                                    "interrupted run had begun",
-          folder.path().string() + ": removed 1 file that an interrupted run had begun to write"}));
+          utf8_of(folder.path()) + ": removed 1 file that an interrupted run had begun to write"}));
   EXPECT_EQ(contents(folder), (FileSet{{"S_1.dat", "new track, longer"},
                                        {"S_1.sim", "new scenario"},
                                        {"S_linea.dat", "old line"}}));
@@ -173,7 +175,7 @@ TEST(OutputTransaction, AJournalNotWrittenWholeIsRefusedAndLeftInPlace) {
       FAIL() << "no failure: " << text;
     } catch (const IoFailure& failure) {
       EXPECT_EQ(std::string(failure.what()),
-                (folder / journal_file_name).string() +
+                utf8_of(folder / journal_file_name) +
                     ": cannot complete an interrupted commit: not a journal this program wrote "
                     "whole; look at the files it names, then remove it");
     }

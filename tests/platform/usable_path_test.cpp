@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/path_text.h"
 #include "support/temp_folder.h"
 
 namespace tracciato {
@@ -36,7 +37,7 @@ TEST(UsablePath, NamesWhyAPathCannotServe) {
       {"r.json", std::nullopt},
       {"text.txt", std::nullopt},
       {"dir", "is a folder, not a file"},
-      {"no/r.json", "its folder " + (folder / "no").string() + " does not exist"},
+      {"no/r.json", "its folder " + utf8_of(folder / "no") + " does not exist"},
   };
   for (const auto& [name, why] : outputs) EXPECT_EQ(unfit_output(folder / name), why) << name;
   EXPECT_EQ(unfit_output("r.json"), std::nullopt);  // the current folder
