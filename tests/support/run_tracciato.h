@@ -16,6 +16,13 @@ struct Outcome {
   std::string output;  // standard output
 };
 
+// An empty argument, as the system's shell spells it.
+#ifdef _WIN32
+constexpr const char* empty_argument = "\"\"";
+#else
+constexpr const char* empty_argument = "''";
+#endif
+
 // The two streams are caught in files of `logs`, by default the folder
 // itself; a test that fills the folder's disk keeps them elsewhere.
 // `prefix` is shell text run before the program, as a `ulimit`, in the
