@@ -16,6 +16,7 @@
 #include "model/error_record.h"
 #include "model/scenario_identity.h"
 #include "platform/line_ends.h"
+#include "platform/path_text.h"
 #include "platform/replace_file.h"
 
 namespace tracciato {
@@ -24,7 +25,7 @@ namespace {
 // Findings in file order (the line description first), then by place; those
 // of the whole track last.
 int file_rank(const Diagnostic& d, const CheckRequest& request) {
-  return !d.at ? 2 : d.at->file == request.line.string() ? 0 : 1;
+  return !d.at ? 2 : d.at->file == utf8_of(request.line) ? 0 : 1;
 }
 
 // One compile of the texts as they stand now: the fault it records, if any,
@@ -124,7 +125,7 @@ constexpr int most_rounds = 1000;  // one per distinct fault
 // only then are warnings heard again, and worth remembering.
 void prepare(FindingTally& tally, const CheckRequest& request,
              const std::array<std::string, 2>& texts) {
-  tally.rank_texts({0, request.train.string() == request.line.string() ? 0 : 1});
+  tally.rank_texts({0, utf8_of(request.train) == utf8_of(request.line) ? 0 : 1});
   if (2 * (texts[0].size() + texts[1].size()) <= request.reading_budget) {
     tally.remember_warnings();
   }
@@ -169,7 +170,7 @@ ShownFindings check_text_findings(const CheckRequest& request, std::array<std::s
     const int rank = file_rank(*round.fault, request);
     tally.add_error(std::move(*round.fault), rank);
     if (last) break;
-    remove_record(texts[round.record->file == request.train.string() ? 1 : 0], *round.record);
+    remove_record(texts[round.record->file == utf8_of(request.train) ? 1 : 0], *round.record);
   }
   ShownFindings shown = tally.take_shown();
   for (Diagnostic& d : shown.diagnostics) d.notes.push_back({std::nullopt, reference_hint(d)});

@@ -8,6 +8,7 @@
 #include "describe/train_reader.h"
 #include "model/error_record.h"
 #include "platform/io_failure.h"
+#include "platform/path_text.h"
 #include "platform/replace_file.h"
 
 namespace tracciato {
@@ -89,7 +90,7 @@ void memorizza_dati(ScenarioModel& model, const DescriptionSources& sources, Sou
   model.slots[slot::train_header].name = model.train_number;
   if (sources.line_bytes == nullptr && !std::filesystem::exists(sources.line_text)) {
     record_fault(model, ErrorCode::line_description_missing);
-    model.fault.at = SourceLocation{sources.line_text.string(), 0, 0, {}};
+    model.fault.at = SourceLocation{utf8_of(sources.line_text), 0, 0, {}};
     return;
   }
   ReadingContext context(model, sources, map, observer);
@@ -110,7 +111,7 @@ void memorizza_dati(ScenarioModel& model, const DescriptionSources& sources, Sou
   } catch (const IoFailure& failure) {
     context.delete_all_texts();
     record_fault(model, ErrorCode::unreadable);
-    model.fault.at = SourceLocation{failure.path().string(), 0, 0, {}};
+    model.fault.at = SourceLocation{utf8_of(failure.path()), 0, 0, {}};
     const bool train = failure.path() == sources.train_text;
     model.fault.reason =
         std::string(failure.action() == "cannot open" ? "cannot open" : "cannot read") +

@@ -4,6 +4,7 @@
 
 #include "describe/keywords.h"
 #include "model/error_record.h"
+#include "platform/path_text.h"
 #include "platform/replace_file.h"
 
 namespace tracciato {
@@ -14,7 +15,7 @@ void ReadingContext::open(const std::filesystem::path& path) {
   const std::string* given = path == sources_.line_text    ? sources_.line_bytes
                              : path == sources_.train_text ? sources_.train_bytes
                                                            : nullptr;
-  text_ = map_.add_text(path.string(), given != nullptr ? *given : read_file(path));
+  text_ = map_.add_text(utf8_of(path), given != nullptr ? *given : read_file(path));
   fields_.emplace(map_.bytes(text_));
   keyword_at_ = {};
   numbers_.clear();

@@ -4,6 +4,7 @@
 
 #include "model/scenario_identity.h"
 #include "platform/line_table.h"
+#include "platform/path_text.h"
 
 namespace tracciato {
 namespace data {
@@ -15,7 +16,7 @@ extern const std::string_view documents_scheda_treno;
 namespace {
 void write_document(const std::filesystem::path& path, std::string_view text,
                     OutputTransaction& output) {
-  write_line_table(output.stage(path), LineTable::from_text(text), path.filename().string());
+  write_line_table(output.stage(path), LineTable::from_text(text), utf8_of(path.filename()));
 }
 }  // namespace
 

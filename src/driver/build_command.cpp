@@ -6,6 +6,7 @@
 #include "driver/compile_run.h"
 #include "driver/paths_given.h"
 #include "model/scenario_identity.h"
+#include "platform/path_text.h"
 
 namespace tracciato {
 namespace {
@@ -22,7 +23,7 @@ OutputPlan builtin_build_plan(const BuildOptions& options) {
                   {options.out / identity.train_card(), "the train card"}};
   for (const std::string& name :
        {identity.line_file(), identity.scenario_file(), identity.track_file()}) {
-    plan.outputs.push_back({options.out / name, "the compiled " + name});
+    plan.outputs.push_back({options.out / path_of(name), "the compiled " + name});
   }
   if (options.report) plan.outputs.push_back({*options.report, "the report"});
   return plan;
@@ -45,7 +46,7 @@ int run_build_command(const BuildOptions& options) {
   if (const auto clash = run.plan.clash()) return usage_failure(*clash);
   // The papers are written first, and named first in the summary.
   for (std::size_t i = 0; i < builtin_document_count; ++i) {
-    run.also_written.push_back(run.plan.outputs[i].path.filename().string());
+    run.also_written.push_back(utf8_of(run.plan.outputs[i].path.filename()));
   }
   run.compile = [&](OutputTransaction& output) {
     return run_builtin_build(model, options.out, output);

@@ -8,6 +8,7 @@
 #include "describe/description_texts.h"
 #include "documents/driver_documents.h"
 #include "model/scenario_identity.h"
+#include "platform/path_text.h"
 #include "platform/replace_file.h"
 #include "platform/usable_path.h"
 
@@ -42,7 +43,7 @@ std::optional<std::string> description_text_in_the_way(const std::filesystem::pa
   for (const OwnText& text : own_texts()) {
     const std::filesystem::path path = folder / text.name;
     if (!stands(path) || is_own_text(path, text)) continue;
-    return path.string() + ": " +
+    return utf8_of(path) + ": " +
            unfit_input(path).value_or("differs from the built-in description") +
            "; the build writes its own text under this name and deletes it once read. Move "
            "the file elsewhere, or build into another folder with --out";

@@ -20,6 +20,8 @@
 #include "driver/inspect_command.h"
 #include "driver/option_values.h"
 #include "driver/render_command.h"
+#include "platform/executable_folder.h"
+#include "platform/path_text.h"
 
 namespace tracciato {
 namespace {
@@ -32,14 +34,6 @@ constexpr const char* exit_statuses =
     "  1  a fault was recorded (check: an error, or a warning under --Werror)\n"
     "  2  the build stopped (no track, error 1250 or 1251); no compiled file written\n"
     "  3  a usage or input/output failure; nothing written\n";
-
-// The built-in build writes beside the executable, as it always has.
-fs::path executable_folder(const char* argv0) {
-  std::error_code error;
-  fs::path self = fs::read_symlink("/proc/self/exe", error);
-  if (error) self = fs::absolute(argv0, error);
-  return self.parent_path();
-}
 
 // An option of the command line that takes a value: the value, and whether
 // it was given, after the command or, taken over by it, before.
@@ -306,8 +300,9 @@ std::optional<std::string> refusal(CommandLine& c) {
 
 int build(const Command& b, const char* argv0) {
   BuildOptions options;
-  options.out = b["--out"].given() ? fs::path(b["--out"].value) : executable_folder(argv0);
-  if (!b["--report"].value.empty()) options.report = b["--report"].value;
+  // The built-in build writes beside the executable, as it always has.
+  options.out = b["--out"].given() ? path_of(b["--out"].value) : executable_folder(argv0);
+  if (!b["--report"].value.empty()) options.report = path_of(b["--report"].value);
   return run_build_command(options);
 }
 
@@ -317,19 +312,19 @@ int compile(CompileLine& c) {
   if (const auto text = given["--max-warnings"].if_given()) {
     if (auto why = read_max_warnings(*text, options.max_warnings)) return usage_failure(*why);
   }
-  options.line = given["--line"].value;
-  options.train = given["--train"].value;
+  options.line = path_of(given["--line"].value);
+  options.train = path_of(given["--train"].value);
   options.scenario = given["--scenario"].value;
   options.train_number = given["--train-number"].value;
-  if (given["--out"].given()) options.out = given["--out"].value;
+  if (given["--out"].given()) options.out = path_of(given["--out"].value);
   options.line_file = !c.no_line_file;
   options.warnings = !c.no_warnings;
-  if (!given["--report"].value.empty()) options.report = given["--report"].value;
+  if (!given["--report"].value.empty()) options.report = path_of(given["--report"].value);
   return run_compile_command(options);
 }
 
 int export_texts(ExportLine& e) {
-  if (e.command["--out"].given()) e.options.out = e.command["--out"].value;
+  if (e.command["--out"].given()) e.options.out = path_of(e.command["--out"].value);
   return run_export_command(e.options);
 }
 
@@ -342,8 +337,8 @@ int check(CheckLine& c) {
   if (auto why = read_warning_switches(c.warning_switches, request.disabled_warnings)) {
     return usage_failure(*why);
   }
-  request.line = c.command["--line"].value;
-  request.train = c.command["--train"].value;
+  request.line = path_of(c.command["--line"].value);
+  request.train = path_of(c.command["--train"].value);
   c.options.json = c.format == "json";
   return run_check_command(c.options);
 }
@@ -362,8 +357,8 @@ int inspect(const InspectLine& i) {
   CompiledSource source;
   source.scenario = i.command["--scenario"].value;
   source.train_number = i.command["--train-number"].value;
-  source.files.assign(i.files.begin(), i.files.end());
-  if (i.command["--in"].given()) source.folder = i.command["--in"].value;
+  for (const std::string& file : i.files) source.files.push_back(path_of(file));
+  if (i.command["--in"].given()) source.folder = path_of(i.command["--in"].value);
   options.json = i.format == "json";
   return run_inspect_command(source, options);
 }
@@ -376,14 +371,16 @@ int diff(const DiffLine& d) {
     if (auto why = missing(d.command, {"--scenario", "--train-number"})) {
       return usage_failure(*why);
     }
-    a.folder = paths[0];
-    b.folder = paths[1];
+    a.folder = path_of(paths[0]);
+    b.folder = path_of(paths[1]);
     a.scenario = b.scenario = d.command["--scenario"].value;
     a.train_number = b.train_number = d.command["--train-number"].value;
   } else if (paths.size() == 4 || paths.size() == 6) {
     const auto half = static_cast<std::ptrdiff_t>(paths.size() / 2);
-    a.files.assign(paths.begin(), paths.begin() + half);
-    b.files.assign(paths.begin() + half, paths.end());
+    for (std::ptrdiff_t k = 0; k < half; ++k) {
+      a.files.push_back(path_of(paths[static_cast<std::size_t>(k)]));
+      b.files.push_back(path_of(paths[static_cast<std::size_t>(k + half)]));
+    }
   } else {
     return usage_failure("diff takes two folders, or the files of two scenarios");
   }
@@ -396,11 +393,11 @@ int render(const Command& r) {
           read_stretch(r["--from"].if_given(), r["--to"].if_given(), options.from, options.to)) {
     return usage_failure(*why);
   }
-  if (r["-o"].given()) options.output = r["-o"].value;
+  if (r["-o"].given()) options.output = path_of(r["-o"].value);
   CompiledSource source;
   source.scenario = r["--scenario"].value;
   source.train_number = r["--train-number"].value;
-  if (r["--in"].given()) source.folder = r["--in"].value;
+  if (r["--in"].given()) source.folder = path_of(r["--in"].value);
   return run_render_command(source, options);
 }
 

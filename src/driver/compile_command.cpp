@@ -14,6 +14,7 @@
 #include "driver/paths_given.h"
 #include "model/scenario_identity.h"
 #include "platform/code_page.h"
+#include "platform/path_text.h"
 #include "platform/status_line.h"
 #include "platform/usable_path.h"
 
@@ -31,7 +32,7 @@ OutputPlan compile_plan(const CompileOptions& options, const ScenarioModel& mode
   const ScenarioIdentity identity = ScenarioIdentity::of(model);
   for (const std::string& name :
        {identity.line_file(), identity.scenario_file(), identity.track_file()}) {
-    plan.outputs.push_back({options.out / name, "the compiled " + name});
+    plan.outputs.push_back({options.out / path_of(name), "the compiled " + name});
   }
   if (options.report) plan.outputs.push_back({*options.report, "the report"});
   return plan;
@@ -57,7 +58,7 @@ void tell_of_older_line_file(const CompileOptions& options, const ScenarioModel&
   const fs::path older = options.out / ScenarioIdentity::of(model).line_file();
   std::error_code error;
   if (fs::symlink_status(older, error).type() == fs::file_type::not_found) return;
-  show_message("tracciato: " + older.string() +
+  show_message("tracciato: " + utf8_of(older) +
                ": not part of this compile; `inspect` will read it with the new files");
 }
 

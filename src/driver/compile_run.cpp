@@ -7,6 +7,7 @@
 #include "driver/report.h"
 #include "model/error_record.h"
 #include "platform/diagnostic.h"
+#include "platform/path_text.h"
 #include "platform/replace_file.h"
 #include "platform/status_line.h"
 #include "platform/usable_path.h"
@@ -90,10 +91,10 @@ int run_and_report(const CompileRun& run) {
 
 std::string written_summary(const std::vector<std::string>& files, const fs::path& folder) {
   if (files.empty()) {
-    return "Nothing written to " + folder.string() +
+    return "Nothing written to " + utf8_of(folder) +
            ": a fault was recorded (--force writes the compiled files anyway)";
   }
-  std::string text = "Written to " + folder.string() + ":";
+  std::string text = "Written to " + utf8_of(folder) + ":";
   for (const std::string& f : files) text += " " + f;
   return text;
 }

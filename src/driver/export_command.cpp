@@ -8,6 +8,7 @@
 #include "driver/compile_run.h"
 #include "driver/paths_given.h"
 #include "model/scenario_identity.h"
+#include "platform/path_text.h"
 #include "platform/status_line.h"
 
 namespace tracciato {
@@ -21,9 +22,9 @@ int run_export_command(const ExportOptions& options) {
   identity.name(model);
   for (const std::string& name : {identity.line_text(), identity.train_text()}) {
     std::error_code error;
-    const fs::path path = options.out / name;
+    const fs::path path = options.out / path_of(name);
     if (!options.force && fs::symlink_status(path, error).type() != fs::file_type::not_found) {
-      return usage_failure(path.string() + ": already exists; --force overwrites it");
+      return usage_failure(utf8_of(path) + ": already exists; --force overwrites it");
     }
   }
   const int failed = run_telling_failures([&] {

@@ -3,8 +3,12 @@
 #include <cstdio>
 #include <exception>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "driver/command_line.h"
+#include "platform/byte_streams.h"
+#include "platform/program_arguments.h"
 #include "platform/standard_streams.h"
 #include "platform/user_failure.h"
 #include "tracciato_version.h"
@@ -15,7 +19,11 @@ int run(int argc, char** argv) {
   // The commands report their own failures; anything that escapes them is a
   // fault of the program, still told in one line and a status.
   try {
-    return tracciato::run_command_line(argc, argv, TRACCIATO_VERSION_TEXT);
+    const std::vector<std::string> arguments = tracciato::program_arguments(argc, argv);
+    std::vector<const char*> texts;
+    for (const std::string& argument : arguments) texts.push_back(argument.c_str());
+    return tracciato::run_command_line(static_cast<int>(texts.size()), texts.data(),
+                                       TRACCIATO_VERSION_TEXT);
   } catch (const std::bad_alloc&) {
     (void)std::fputs("tracciato: not enough memory to finish the command\n", stderr);
   } catch (const std::exception& failure) {
@@ -29,6 +37,7 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tracciato::write_standard_streams_as_bytes();
   const int status = run(argc, argv);
   // An answer cut short is a failure, whatever the command made of it.
   if (const auto failure = tracciato::standard_stream_failure()) {

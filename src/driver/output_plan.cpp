@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/path_text.h"
 #include "platform/usable_path.h"
 
 namespace tracciato {
@@ -13,12 +14,12 @@ std::optional<std::string> OutputPlan::clash() const {
     const PlannedFile& output = outputs[i];
     for (const PlannedFile& input : inputs) {
       if (same_file(output.path, input.path)) {
-        return input.path.string() + ": would be overwritten by " + output.role;
+        return utf8_of(input.path) + ": would be overwritten by " + output.role;
       }
     }
     for (std::size_t j = 0; j < i; ++j) {
       if (same_file(output.path, outputs[j].path)) {
-        return output.path.string() + ": " + outputs[j].role + " and " + output.role +
+        return utf8_of(output.path) + ": " + outputs[j].role + " and " + output.role +
                " would both be written here";
       }
     }

@@ -1,6 +1,7 @@
 #include "driver/render_command.h"
 #include "driver/command_failure.h"
 #include "model/scenario_identity.h"
+#include "platform/path_text.h"
 #include "platform/replace_file.h"
 #include "platform/usable_path.h"
 
@@ -11,13 +12,13 @@ int run_render_command(const CompiledSource& source, const RenderOptions& option
       source.folder / ScenarioIdentity{source.scenario, source.train_number}.page());
   // A page that cannot be written is refused before the files are read, and
   // a page never takes the place of a file it is drawn from.
-  if (const auto why = unfit_output(page)) return usage_failure(page.string() + ": " + *why);
+  if (const auto why = unfit_output(page)) return usage_failure(utf8_of(page) + ": " + *why);
   const CompiledPaths paths = paths_of_source(source);
   for (const auto& input :
        {std::optional(paths.scenario), std::optional(paths.track), paths.line}) {
     std::error_code error;
     if (input && std::filesystem::equivalent(*input, page, error)) {
-      return usage_failure(page.string() + ": is one of the compiled files the page is drawn from");
+      return usage_failure(utf8_of(page) + ": is one of the compiled files the page is drawn from");
     }
   }
   return run_telling_failures(

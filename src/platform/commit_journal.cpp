@@ -7,6 +7,7 @@
 
 #include "platform/file_system.h"
 #include "platform/io_failure.h"
+#include "platform/path_text.h"
 #include "platform/staged_file.h"
 
 namespace tracciato {
@@ -65,7 +66,7 @@ void write_journal(const fs::path& folder, const std::vector<Replacement>& entri
   std::string text = std::string(header) + "\n";
   for (const Replacement& entry : entries) {
     if (!plain_name(entry.target)) {
-      throw IoFailure(folder / entry.target, "cannot write", "a name with a line break");
+      throw IoFailure(folder / path_of(entry.target), "cannot write", "a name with a line break");
     }
     text += std::string(replace_word) + entry.staged + " " + entry.target + "\n";
   }
@@ -121,14 +122,15 @@ std::optional<std::string> interrupted_commit(const std::vector<fs::path>& files
     if (!entries) continue;
     const bool concerned = std::any_of(files.begin(), files.end(), [&](const fs::path& f) {
       return folder_of(f) == folder &&
-             std::any_of(entries->begin(), entries->end(),
-                         [&](const Replacement& entry) { return f.filename() == entry.target; });
+             std::any_of(entries->begin(), entries->end(), [&](const Replacement& entry) {
+               return f.filename() == path_of(entry.target);
+             });
     });
     if (!concerned) continue;
-    return folder.string() + ": a run was interrupted while it replaced " + names_of(*entries) +
+    return utf8_of(folder) + ": a run was interrupted while it replaced " + names_of(*entries) +
            " here, so these files may come from two different runs; the next compile, build "
            "or export into " +
-           folder.string() + " completes the replacement first";
+           utf8_of(folder) + " completes the replacement first";
   }
   return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -22,7 +23,7 @@ class FolderLock {
   FolderLock& operator=(FolderLock&&) = delete;
 
  private:
-  int descriptor_ = -1;
+  std::intptr_t handle_;  // the system's handle of the open folder
 };
 
 }  // namespace tracciato

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/path_text.h"
 #include "platform/user_failure.h"
 
 namespace tracciato {
@@ -13,7 +14,7 @@ class IoFailure : public UserFailure {
  public:
   // action: "cannot open", "cannot write", ...; cause: what the system said.
   IoFailure(std::filesystem::path path, const std::string& action, const std::string& cause)
-      : UserFailure(path.string() + ": " + action + ": " + cause),
+      : UserFailure(utf8_of(path) + ": " + action + ": " + cause),
         path_(std::move(path)),
         action_(action),
         cause_(cause) {}

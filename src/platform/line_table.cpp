@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/code_page.h"
+#include "platform/path_text.h"
 #include "platform/replace_file.h"
 
 namespace tracciato {
@@ -32,7 +33,7 @@ std::string line_table_bytes(const LineTable& table, std::string_view where) {
 }
 
 void write_line_table(const std::filesystem::path& path, const LineTable& table) {
-  replace_file(path, line_table_bytes(table, path.filename().string()));
+  replace_file(path, line_table_bytes(table, utf8_of(path.filename())));
 }
 
 void write_line_table(ByteSink& out, const LineTable& table, std::string_view where) {

@@ -8,6 +8,7 @@
 #include "platform/file_system.h"
 #include "platform/interruption.h"
 #include "platform/io_failure.h"
+#include "platform/path_text.h"
 
 namespace tracciato {
 namespace {
@@ -52,10 +53,10 @@ void complete_interrupted_commit(const fs::path& folder, const OutputTransaction
   std::vector<std::string> targets;
   for (const Replacement& entry : *entries) {
     std::error_code error;
-    const fs::path staged = folder / entry.staged;
+    const fs::path staged = folder / path_of(entry.staged);
     if (fs::exists(fs::symlink_status(staged, error)) &&
-        !rename_over(staged, folder / entry.target)) {
-      throw IoFailure(folder / entry.target, "cannot complete an interrupted commit",
+        !rename_over(staged, folder / path_of(entry.target))) {
+      throw IoFailure(folder / path_of(entry.target), "cannot complete an interrupted commit",
                       last_failure());
     }
     targets.push_back(entry.target);
@@ -63,7 +64,7 @@ void complete_interrupted_commit(const fs::path& folder, const OutputTransaction
   sync(folder);
   remove_journal(folder);
   if (notice) {
-    notice(folder.string() + ": completed the replacement of " + joined(targets) +
+    notice(utf8_of(folder) + ": completed the replacement of " + joined(targets) +
            " that an interrupted run had begun");
   }
 }
@@ -74,12 +75,12 @@ void remove_abandoned_files(const fs::path& folder, const OutputTransaction::Not
   std::error_code error;
   int removed = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-    const std::string name = entry.path().filename().string();
+    const std::string name = utf8_of(entry.path().filename());
     std::error_code ignored;
     if (is_staged_file_name(name) && fs::remove(entry.path(), ignored)) ++removed;
   }
   if (removed > 0 && notice) {
-    notice(folder.string() + ": removed " + std::to_string(removed) +
+    notice(utf8_of(folder) + ": removed " + std::to_string(removed) +
            (removed == 1 ? " file" : " files") + " that an interrupted run had begun to write");
   }
 }
@@ -116,13 +117,13 @@ const OutputTransaction::Folder& OutputTransaction::folder_of(const fs::path& ta
   for (const Folder& folder : folders_) {
     if (folder.key == key) return folder;
   }
-  throw std::logic_error(target.string() + " lies outside the folders of the transaction");
+  throw std::logic_error(utf8_of(target) + " lies outside the folders of the transaction");
 }
 
 ByteSink& OutputTransaction::stage(const fs::path& target) {
   (void)folder_of(target);
   staged_.push_back(std::make_unique<StagedFile>(target));
-  step("staging " + target.filename().string());
+  step("staging " + utf8_of(target.filename()));
   return *staged_.back();
 }
 
@@ -158,7 +159,7 @@ void OutputTransaction::write_journals() {
       std::vector<Replacement> entries;
       for (const auto& file : staged_) {
         if (key_of(parent_of(file->target())) != folder.key) continue;
-        entries.push_back({file->path().filename().string(), file->target().filename().string()});
+        entries.push_back({utf8_of(file->path().filename()), utf8_of(file->target().filename())});
       }
       if (entries.empty()) continue;
       write_journal(folder.path, entries);
@@ -183,11 +184,11 @@ void OutputTransaction::rename_all() {
       // next run to complete what this one could not.
       for (const auto& kept : staged_) kept->release();
       throw IoFailure(file->target(), "cannot replace",
-                      reason + "; the next run writing into " + parent_of(file->target()).string() +
+                      reason + "; the next run writing into " + utf8_of(parent_of(file->target())) +
                           " completes the replacement");
     }
     file->release();
-    step("replaced " + file->target().filename().string());
+    step("replaced " + utf8_of(file->target().filename()));
   }
 }
 

@@ -45,8 +45,8 @@ StagedFile::StagedFile(std::filesystem::path target) : target_(std::move(target)
     path_ = folder_of(target_) / fresh_name();
     remove_if_interrupted(path_);
     errno = 0;
-    descriptor_ = create_exclusive(path_);
-    if (descriptor_ >= 0) return;
+    file_ = create_exclusive(path_);
+    if (file_ != no_file) return;
     const int reason = errno;
     keep_if_interrupted(path_);
     if (reason != EEXIST) {
@@ -68,17 +68,17 @@ StagedFile::~StagedFile() {
 }
 
 void StagedFile::write(std::string_view bytes) {
-  if (!write_all(descriptor_, bytes)) fail("cannot write", last_failure());
+  if (!write_all(file_, bytes)) fail("cannot write", last_failure());
 }
 
 void StagedFile::finish(bool durable) {
-  if (!copy_mode(descriptor_, target_)) fail("cannot write", last_failure());
-  if (durable && !sync_descriptor(descriptor_)) fail("cannot write", last_failure());
+  if (!copy_mode(file_, target_)) fail("cannot write", last_failure());
+  if (durable && !sync_file(file_)) fail("cannot write", last_failure());
   errno = 0;
-  const int descriptor = descriptor_;
-  descriptor_ = -1;
+  const FileHandle file = file_;
+  file_ = no_file;
   // A close can report a write the system deferred, as on a network disk.
-  if (!close_descriptor(descriptor)) fail("cannot write", last_failure());
+  if (!close_file(file)) fail("cannot write", last_failure());
 }
 
 void StagedFile::release() {
@@ -92,9 +92,9 @@ void StagedFile::fail(const std::string& action, const std::string& reason) {
 }
 
 void StagedFile::close_quietly() {
-  if (descriptor_ < 0) return;
-  (void)close_descriptor(descriptor_);
-  descriptor_ = -1;
+  if (file_ == no_file) return;
+  (void)close_file(file_);
+  file_ = no_file;
 }
 
 }  // namespace tracciato

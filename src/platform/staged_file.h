@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/byte_sink.h"
+#include "platform/file_system.h"
 
 namespace tracciato {
 
@@ -43,7 +44,7 @@ class StagedFile final : public ByteSink {
 
   std::filesystem::path target_;
   std::filesystem::path path_;
-  int descriptor_ = -1;
+  FileHandle file_ = no_file;
   bool owned_ = true;
 };
 

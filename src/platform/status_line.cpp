@@ -1,11 +1,10 @@
 #include "platform/status_line.h"
 
-#include <unistd.h>
+#include "platform/console.h"
 
 namespace tracciato {
 
-StatusLine::StatusLine(std::FILE* stream)
-    : stream_(stream), terminal_(isatty(fileno(stream)) != 0) {}
+StatusLine::StatusLine(std::FILE* stream) : stream_(stream), terminal_(is_console(stream)) {}
 
 void StatusLine::show_wait() {
   // The status line is a courtesy: a stream that fails takes nothing else down.

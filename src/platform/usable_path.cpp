@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/path_text.h"
+
 namespace tracciato {
 
 namespace fs = std::filesystem;
@@ -15,8 +17,12 @@ std::optional<std::string> unfit_input(const fs::path& path) {
   if (error) return "cannot be read: " + error.message();
   if (fs::is_directory(status)) return "is a folder, not a file";
   if (!fs::is_regular_file(status)) return "is not a regular file";
-  // Opening is the one sure test of the permission to read.
+    // Opening is the one sure test of the permission to read.
+#ifdef _WIN32
+  std::FILE* file = ::_wfopen(path.c_str(), L"rb");  // a wide path, whatever its letters
+#else
   std::FILE* file = std::fopen(path.c_str(), "rb");
+#endif
   if (file == nullptr) {
     return "cannot be read: " + std::error_code(errno, std::generic_category()).message();
   }
@@ -29,7 +35,7 @@ std::optional<std::string> unfit_output(const fs::path& path) {
   std::error_code error;
   if (fs::is_directory(path, error)) return "is a folder, not a file";
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  if (!fs::is_directory(folder, error)) return "its folder " + folder.string() + " does not exist";
+  if (!fs::is_directory(folder, error)) return "its folder " + utf8_of(folder) + " does not exist";
   return std::nullopt;
 }
 

@@ -1,13 +1,13 @@
 #include "platform/zeroed_pages.h"
 
-#include <sys/mman.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <utility>
+
+#include "platform/page_mapping.h"
 
 namespace tracciato {
 namespace {
@@ -30,13 +30,12 @@ ZeroedPages::ZeroedPages(std::size_t bytes) {
   const std::size_t whole = (bytes + huge_page - 1) / huge_page * huge_page;
   if (take_spare(whole, bytes)) return;
   mapped_ = whole + huge_page;
-  mapping_ = ::mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (mapping_ == MAP_FAILED) throw std::bad_alloc();
+  mapping_ = map_pages(mapped_);
+  if (mapping_ == nullptr) throw std::bad_alloc();
   std::size_t space = mapped_;
   data_ = mapping_;
   std::align(huge_page, whole, data_, space);
-  // Only advice: where the system has no huge pages, ordinary ones serve.
-  (void)::madvise(data_, whole, MADV_HUGEPAGE);
+  advise_huge_pages(data_, whole);
 }
 
 ZeroedPages::~ZeroedPages() {
@@ -79,7 +78,7 @@ void ZeroedPages::release() {
   if (mapped_ != 0) {
     Spare& kept = spare();
     const std::lock_guard<std::mutex> hold(kept.lock);
-    if (kept.mapping != nullptr) (void)::munmap(kept.mapping, kept.mapped);
+    if (kept.mapping != nullptr) unmap_pages(kept.mapping, kept.mapped);
     kept.mapping = mapping_;
     kept.mapped = mapped_;
     kept.data = data_;

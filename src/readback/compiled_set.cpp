@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/commit_journal.h"
+#include "platform/path_text.h"
 #include "platform/regular_file.h"
 
 namespace tracciato {
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 enum class Role { line, scenario, track, unknown };
 
 Role role_by_name(const fs::path& file) {
-  const std::string name = file.filename().string();
+  const std::string name = utf8_of(file.filename());
   if (name.ends_with(line_file_ending)) return Role::line;
   if (name.ends_with(scenario_file_ending)) return Role::scenario;
   if (name.ends_with(track_file_ending)) return Role::track;
@@ -26,7 +27,7 @@ Role role_by_bytes(const fs::path& path) {
   RegularFile file(path);
   if (file.size() <= largest_scenario_file) {
     try {
-      (void)decode_scenario_file(file.read_at_most(largest_scenario_file), path.string());
+      (void)decode_scenario_file(file.read_at_most(largest_scenario_file), utf8_of(path));
       return Role::scenario;
     } catch (const DecodeFailure&) {
     }
@@ -40,24 +41,24 @@ Role role_by_bytes(const fs::path& path) {
 // the records is counted.
 SlotTable read_scenario_file(const fs::path& path) {
   RegularFile file(path);
-  return decode_scenario_file(file.read_at_most(largest_scenario_file), path.string(), file.size());
+  return decode_scenario_file(file.read_at_most(largest_scenario_file), utf8_of(path), file.size());
 }
 
 // A file of another size is refused before a byte of it is read.
 CellArray read_track_file(const fs::path& path, std::int64_t route_length) {
   RegularFile file(path);
-  check_track_file_size(file.size(), route_length, path.string());
-  return decode_track_file(file.read_at_most(file.size()), path.string());
+  check_track_file_size(file.size(), route_length, utf8_of(path));
+  return decode_track_file(file.read_at_most(file.size()), utf8_of(path));
 }
 
 // Decoded as it is read, a run at a time: the file's bytes are never held
 // whole beside the plan they fill.
 TrackPlan read_line_file(const fs::path& path, std::int64_t route_length) {
   RegularFile file(path);
-  check_line_file_size(file.size(), route_length, path.string());
-  LineFileDecoder decoder(path.string(), plan_rows_for(route_length), file.size());
+  check_line_file_size(file.size(), route_length, utf8_of(path));
+  LineFileDecoder decoder(utf8_of(path), plan_rows_for(route_length), file.size());
   file.read_runs([&](std::string_view run) { decoder.take(run); });
-  check_plan_rows(decoder.finish(), route_length, path.string());
+  check_plan_rows(decoder.finish(), route_length, utf8_of(path));
   return std::move(decoder).plan();
 }
 
@@ -83,7 +84,7 @@ CompiledPaths paths_of(const std::vector<fs::path>& files) {
     if (role == Role::unknown) role = role_by_bytes(file);
     std::optional<fs::path>& slot = found[static_cast<std::size_t>(role)];
     if (slot) {
-      throw UnclearFiles(file.string() + " and " + slot->string() + " are both " +
+      throw UnclearFiles(utf8_of(file) + " and " + utf8_of(*slot) + " are both " +
                          (role == Role::line       ? "line files"
                           : role == Role::scenario ? "scenario files"
                                                    : "track files"));

@@ -7,6 +7,7 @@
 #include "platform/byte_sink.h"
 #include "platform/io_failure.h"
 #include "platform/line_table.h"
+#include "platform/path_text.h"
 #include "support/checked_texts.h"
 #include "support/temp_folder.h"
 
@@ -30,7 +31,7 @@ std::string check(const std::string& line, const std::string& train, bool json =
   const std::vector<Diagnostic> found = check_route(request);
   EXPECT_EQ(folder.names(), (std::set<std::string>{"l.txt", "t.txt"}));  // check writes nothing
   return without(json ? check_report_json(found) : check_report_text(found),
-                 folder.path().string() + "/");
+                 utf8_of(folder.path()) + "/");
 }
 
 TEST(Check, TheBuiltInDescriptionsCheckClean) {
@@ -346,7 +347,7 @@ TEST(Check, ManyFindingsShareTheTextTheyPointInto) {
       ASSERT_TRUE(d.at && d.at->text);
       EXPECT_EQ(d.at->text, found.front().at->text);
     }
-    EXPECT_EQ(without(format_diagnostic(found.back()), folder.path().string() + "/"),
+    EXPECT_EQ(without(format_diagnostic(found.back()), utf8_of(folder.path()) + "/"),
               last + "tracciato: note: see docs/formats.md, 1. Positions and cells\n");
   }
 }

@@ -10,20 +10,14 @@
 #include "compile/write_compiled_files.h"
 #include "describe/source_map.h"
 #include "driver/builtin_build.h"
+#include "support/fingerprint.h"
 #include "support/temp_folder.h"
 #include "support/written_into.h"
 
 namespace tracciato {
 namespace {
 
-std::uint64_t fingerprint(const std::string& bytes) {
-  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a, 64 bits
-  for (char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
-  }
-  return hash;
-}
+using testing::fingerprint;
 
 TEST(BuiltinOutput, CompiledFilesAreTheSameOnEveryMachine) {
   testing::TempFolder folder;

@@ -14,6 +14,7 @@
 #include "describe/memorizza_dati.h"
 #include "model/error_record.h"
 #include "platform/line_table.h"
+#include "platform/path_text.h"
 #include "support/temp_folder.h"
 
 namespace tracciato {
@@ -72,7 +73,7 @@ TEST(ReaderRobustness, DamagedDescriptionsEndInTheErrorRecord) {
       }
       for (const SourceLocation& at : places) {
         if (at.line == 0) continue;
-        const std::string& text = at.file == (folder / "l.txt").string() ? texts[0] : texts[1];
+        const std::string& text = at.file == utf8_of(folder / "l.txt") ? texts[0] : texts[1];
         ASSERT_TRUE(at.text) << round;
         EXPECT_EQ(at.text->bytes(), text) << round;
         EXPECT_GE(at.column, 1) << round;

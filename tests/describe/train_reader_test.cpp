@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "describe/reading_fixture.h"
+#include "platform/path_text.h"
 
 namespace tracciato {
 namespace {
@@ -231,7 +232,7 @@ TEST(TrainReader, ProgressivesOffTheGridAre2AfterAnOtherwiseCleanRead) {
   EXPECT_EQ(r.cell(100).speed_limit, 6);
   // The diagnostic points at the start that is off the grid.
   ASSERT_TRUE(r.model.fault.at.has_value());
-  EXPECT_EQ(r.model.fault.at->file, r.sources.line_text.string());
+  EXPECT_EQ(r.model.fault.at->file, utf8_of(r.sources.line_text));
   EXPECT_EQ(r.model.fault.at->line, 3);
   EXPECT_EQ(r.model.fault.at->column, 31);
 }

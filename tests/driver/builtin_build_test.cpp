@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/io_failure.h"
+#include "platform/path_text.h"
 #include "support/temp_folder.h"
 #include "support/written_into.h"
 
@@ -46,7 +47,7 @@ TEST(BuiltinBuild, WhenTheNotesCannotBeWrittenNothingOfTheBuildIsLeft) {
     build_into(model, folder);
     FAIL() << "no failure";
   } catch (const IoFailure& failure) {
-    EXPECT_EQ(std::string(failure.what()), (folder / "Lindra_Kestova_31407_note.txt").string() +
+    EXPECT_EQ(std::string(failure.what()), utf8_of(folder / "Lindra_Kestova_31407_note.txt") +
                                                ": cannot write: a folder stands in its place");
   }
   EXPECT_EQ(folder.names(), (std::set<std::string>{"Lindra_Kestova_31407_note.txt"}));

@@ -1,7 +1,9 @@
 // Runs the tracciato executable as a route author would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <map>
@@ -9,6 +11,8 @@
 
 #include "compile/memorizza_percorso.h"
 #include "describe/description_texts.h"
+#include "support/exit_status.h"
+#include "support/fingerprint.h"
 #include "support/run_tracciato.h"
 #include "support/temp_folder.h"
 #include "support/written_into.h"
@@ -45,23 +49,34 @@ TEST(Commands, TheBuiltInBuildLeavesTheCompiledFilesAndNoDescriptionText) {
     EXPECT_TRUE(compiled.count(name) != 0 || name.find("_31407_") != std::string::npos) << name;
   }
   for (const std::string& name : compiled) EXPECT_TRUE(folder.names().count(name)) << name;
-  EXPECT_EQ(read_bytes(folder / "Lindra_Kestova_linea.dat").size(), 1499964u);
-  EXPECT_EQ(read_bytes(folder / "Lindra_Kestova_31407.dat").size(), 22515u);
+  // The program's bytes, as the in-process build pins them: a build for
+  // another system writes the very same files.
+  using testing::fingerprint;
+  EXPECT_EQ(fingerprint(read_bytes(folder / "Lindra_Kestova_linea.dat")), 3756112497364893140u);
+  EXPECT_EQ(fingerprint(read_bytes(folder / "Lindra_Kestova_31407.sim")), 3043353621990856269u);
+  EXPECT_EQ(fingerprint(read_bytes(folder / "Lindra_Kestova_31407.dat")), 17390025178050493541u);
 }
 
 TEST(Commands, WithNoArgumentsItBuildsIntoTheExecutablesFolder) {
   TempFolder home;
   TempFolder elsewhere;
-  std::filesystem::copy_file(TRACCIATO_EXE, home / "tracciato");
-  const std::string command = "cd '" + elsewhere.path().string() + "' && '" +
-                              (home / "tracciato").string() + "' 2>/dev/null";
+#ifdef _WIN32
+  const std::string program = "tracciato.exe";
+  const std::string command =
+      "cd /d \"" + elsewhere.path().string() + "\" && \"" + (home / program).string() + "\" 2>NUL";
+#else
+  const std::string program = "tracciato";
+  const std::string command =
+      "cd '" + elsewhere.path().string() + "' && '" + (home / program).string() + "' 2>/dev/null";
+#endif
+  std::filesystem::copy_file(TRACCIATO_EXE, home / program);
   const int raw = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
-  EXPECT_EQ(home.names(), (std::set<std::string>{
-                              "tracciato", "Lindra_Kestova_linea.dat", "Lindra_Kestova_31407.sim",
-                              "Lindra_Kestova_31407.dat", "Lindra_Kestova_31407_note.txt",
-                              "Lindra_Kestova_31407_rallentamenti.txt",
-                              "Lindra_Kestova_31407_scheda_treno.txt"}));
+  EXPECT_EQ(testing::exit_status(raw), 0);
+  EXPECT_EQ(home.names(),
+            (std::set<std::string>{program, "Lindra_Kestova_linea.dat", "Lindra_Kestova_31407.sim",
+                                   "Lindra_Kestova_31407.dat", "Lindra_Kestova_31407_note.txt",
+                                   "Lindra_Kestova_31407_rallentamenti.txt",
+                                   "Lindra_Kestova_31407_scheda_treno.txt"}));
   EXPECT_TRUE(elsewhere.names().empty());
 }
 
@@ -307,7 +322,12 @@ TEST(Commands, InputsThatCannotBeReadFailBeforeAnythingIsWritten) {
     cases.push_back({c + " --line nope.txt --train t.txt" + identity, "nope.txt: no such file"});
     cases.push_back({c + " --line l.txt --train dir" + identity, "dir: is a folder, not a file"});
     cases.push_back({c + " --line empty.txt --train t.txt" + identity, "empty.txt: is empty"});
-    if (geteuid() != 0) {  // root reads any file
+#ifdef _WIN32
+    const bool can_forbid_reading = false;  // a Windows file has no bits that forbid it
+#else
+    const bool can_forbid_reading = geteuid() != 0;  // root reads any file
+#endif
+    if (can_forbid_reading) {
       cases.push_back({c + " --line l.txt --train locked.txt" + identity,
                        "locked.txt: cannot be read: Permission denied"});
     }
@@ -392,7 +412,9 @@ TEST(Commands, UsageAndFileFailuresExitWith3NamingTheCulprit) {
   const Case cases[] = {
       {"compile --line l.txt --train t.txt --scenario ../x --train-number 7", "\"../x\""},
       {"compile --line l.txt --train t.txt --scenario a/b --train-number 7", "path separator"},
-      {"compile --line l.txt --train t.txt --scenario S --train-number ''", "is empty"},
+      {"compile --line l.txt --train t.txt --scenario S --train-number " +
+           std::string(testing::empty_argument),
+       "is empty"},
       {"compile --line l.txt --train t.txt --train-number 7 --scenario " + std::string(201, 'x'),
        "longer than 200 bytes"},
       {"compile --line l.txt --train t.txt --scenario S --train-number 7 --out nowhere",

@@ -2,19 +2,23 @@
 // happens: it never loses an author's file, never leaves a set of files
 // that no compile made, and never reports a failure as success.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#ifndef _WIN32
 #include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include <csignal>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 #include "driver/compile_command.h"
 #include "platform/commit_journal.h"
 #include "platform/output_transaction.h"
 
 #include "support/ended_at_step.h"
+#include "support/link_made.h"
 #include "support/run_tracciato.h"
 #include "support/small_disk.h"
 #include "support/temp_folder.h"
@@ -74,21 +78,24 @@ TEST(OutputSafety, NoOutputMayNameAnInputOrAnotherOutput) {
   write_routes(folder);
   ASSERT_EQ(tracciato(folder, compile_a + " -w").status, 0);
   ASSERT_EQ(tracciato(folder, "build --out .").status, 0);
-  fs::create_symlink("a/t.txt", folder / "link.json");
+  const bool linked = testing::link_made("a/t.txt", folder / "link.json");
   const FileSet before = files_in(folder);
   struct Case {
     std::string arguments;
     std::string message;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {compile_a + " --report a/t.txt", "a/t.txt: would be overwritten by the report"},
-      {compile_a + " --report link.json", "a/t.txt: would be overwritten by the report"},
       {compile_a + " --report S_7.sim",
        "S_7.sim: the compiled S_7.sim and the report would both be written here"},
       {"build --out . --report Lindra_Kestova_31407_scheda_treno.txt",
        "Lindra_Kestova_31407_scheda_treno.txt: the train card and the report would both be "
        "written here"},
   };
+  if (linked) {
+    cases.push_back(
+        {compile_a + " --report link.json", "a/t.txt: would be overwritten by the report"});
+  }
   for (const Case& c : cases) {
     const Outcome run = tracciato(folder, c.arguments);
     EXPECT_EQ(run.status, 3) << c.arguments;
@@ -105,7 +112,7 @@ TEST(OutputSafety, NamesBesideTheTargetsAreNeverTouched) {
   write_bytes(elsewhere / "precious", "precious");
   // The names the temporaries of older versions took.
   write_bytes(folder / "S_7.sim.partial", train_a);
-  fs::create_symlink(elsewhere / "precious", folder / "S_7.dat.partial");
+  (void)testing::link_made(elsewhere / "precious", folder / "S_7.dat.partial");
   const std::string report = std::string(250, 'r');
   const Outcome run = tracciato(folder,
                                 "compile --line a/l.txt --train S_7.sim.partial --scenario S "
@@ -135,7 +142,7 @@ TEST(OutputSafety, AFolderInThePlaceOfTheLastFileLeavesTheOldSet) {
 
 TEST(OutputSafety, AFullDiskLeavesTheOldSetWholeAtEveryFile) {
   SmallDisk disk("size=1m");
-  if (!disk.mounted()) GTEST_SKIP() << "mounting a small tmpfs needs root";
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a small tmpfs needs Linux and root";
   const TempFolder& folder = disk.folder();
   const TempFolder logs;
   write_routes(folder);
@@ -165,7 +172,7 @@ TEST(OutputSafety, AFullDiskLeavesTheOldSetWholeAtEveryFile) {
 
 TEST(OutputSafety, TheBuildAndExportOnAFullDiskLeaveNothingOfTheirOwn) {
   SmallDisk disk("size=2m");
-  if (!disk.mounted()) GTEST_SKIP() << "mounting a small tmpfs needs root";
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a small tmpfs needs Linux and root";
   const TempFolder& folder = disk.folder();
   const TempFolder logs;
   disk.leave_free(100);
@@ -186,7 +193,7 @@ TEST(OutputSafety, TheBuildAndExportOnAFullDiskLeaveNothingOfTheirOwn) {
 
 TEST(OutputSafety, AReportThatCannotBeWrittenStopsTheWholeCompile) {
   SmallDisk read_only("ro");
-  if (!read_only.mounted()) GTEST_SKIP() << "mounting a read-only tmpfs needs root";
+  if (!read_only.mounted()) GTEST_SKIP() << "mounting a read-only tmpfs needs Linux and root";
   TempFolder folder;
   write_routes(folder);
   ASSERT_EQ(tracciato(folder, compile_a + " -w").status, 0);
@@ -225,6 +232,7 @@ TEST(OutputSafety, WithoutTheLineFileAnOlderOneIsNamed) {
             "part of this compile; `inspect` will read it with the new files\n");
 }
 
+#ifndef _WIN32
 // A compile of route b in a child process that ends at one step of its
 // output transaction.
 int compile_in_child(const TempFolder& folder, const std::string& step, int signal_number) {
@@ -241,8 +249,12 @@ int compile_in_child(const TempFolder& folder, const std::string& step, int sign
     ::_exit(run_compile_command(request));
   });
 }
+#endif
 
 TEST(OutputSafety, ACompileEndedAtAnyStepLeavesTheOldSetOrTheNewAndTheNextRunMendsIt) {
+#ifdef _WIN32
+  GTEST_SKIP() << "ends a forked child at each step by a POSIX signal; Windows has neither";
+#else
   TempFolder alone;
   write_routes(alone);
   ASSERT_EQ(tracciato(alone, compile_b + " -w --report r.json").status, 0);
@@ -292,6 +304,7 @@ TEST(OutputSafety, ACompileEndedAtAnyStepLeavesTheOldSetOrTheNewAndTheNextRunMen
       EXPECT_EQ(files_in(folder), begun ? set_b : set_a) << where;
     }
   }
+#endif
 }
 
 // Runs `commands` at once in the background, each `times` times over, and
@@ -315,6 +328,9 @@ std::vector<std::string> run_together(const TempFolder& folder,
 }
 
 TEST(OutputSafety, TwoCompilesIntoOneFolderTakeTurns) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the runs are started together by sh";
+#endif
   TempFolder folder;
   write_routes(folder);
   const FileSet set_a = compiled(compile_a);
@@ -329,6 +345,9 @@ TEST(OutputSafety, TwoCompilesIntoOneFolderTakeTurns) {
 }
 
 TEST(OutputSafety, TwoBuildsIntoOneFolderBothBuildTheWholeScenario) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the runs are started together by sh";
+#endif
   TempFolder folder;
   TempFolder alone;
   ASSERT_EQ(tracciato(alone, "build --out .").status, 0);
@@ -340,6 +359,9 @@ TEST(OutputSafety, TwoBuildsIntoOneFolderBothBuildTheWholeScenario) {
 }
 
 TEST(OutputSafety, AnAnswerThatCannotBeWrittenIsAFailure) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a full standard output needs /dev/full";
+#else
   TempFolder folder;
   write_routes(folder);
   ASSERT_EQ(tracciato(folder, "build --out .").status, 0);
@@ -354,6 +376,7 @@ TEST(OutputSafety, AnAnswerThatCannotBeWrittenIsAFailure) {
               "tracciato: cannot write the standard output: No space left on device\n")
         << arguments;
   }
+#endif
 }
 
 // The sanitizers reserve more address space than the limit allows.
@@ -368,6 +391,9 @@ TEST(OutputSafety, AnAnswerThatCannotBeWrittenIsAFailure) {
 TEST(OutputSafety, RunningOutOfMemorySaysWhatRanOut) {
 #ifdef TRACCIATO_SANITIZED
   GTEST_SKIP() << "a limit of address space cannot hold a sanitized program";
+#endif
+#ifdef _WIN32
+  GTEST_SKIP() << "the limit of address space is set by the POSIX shell's ulimit";
 #endif
   TempFolder folder;
   // A route of 1,000 km needs a plan of 16 MB.

@@ -1,16 +1,21 @@
 #include "platform/output_transaction.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <map>
 
 #include "platform/commit_journal.h"
 #include "platform/io_failure.h"
+#include "platform/path_text.h"
 #include "support/ended_at_step.h"
+#include "support/link_made.h"
 #include "support/temp_folder.h"
 
 namespace tracciato {
@@ -81,11 +86,11 @@ TEST(OutputTransaction, FilesAndLinksBesideTheTargetAreNeverOpened) {
   TempFolder elsewhere;
   write_bytes(elsewhere / "precious.txt", "precious");
   write_bytes(folder / "S_1.sim.partial", "an author's file");
-  fs::create_symlink(elsewhere / "precious.txt", folder / "S_1.dat.partial");
+  const bool linked = testing::link_made(elsewhere / "precious.txt", folder / "S_1.dat.partial");
   commit_set(folder, new_set);
   EXPECT_EQ(read_bytes(folder / "S_1.sim.partial"), "an author's file");
   EXPECT_EQ(read_bytes(elsewhere / "precious.txt"), "precious");
-  EXPECT_EQ(folder.names().size(), 5u);
+  EXPECT_EQ(folder.names().size(), linked ? 5u : 4u);
 }
 
 TEST(OutputTransaction, ATargetNamedAsLongAsTheFolderAllowsIsWritten) {
@@ -96,6 +101,9 @@ TEST(OutputTransaction, ATargetNamedAsLongAsTheFolderAllowsIsWritten) {
 }
 
 TEST(OutputTransaction, AReplacedFileKeepsItsMode) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows files have no mode bits";
+#else
   TempFolder folder;
   write_bytes(folder / "S_1.sim", "old");
   ASSERT_EQ(::chmod((folder / "S_1.sim").c_str(), 0600), 0);
@@ -103,6 +111,7 @@ TEST(OutputTransaction, AReplacedFileKeepsItsMode) {
   struct stat after {};
   ASSERT_EQ(::stat((folder / "S_1.sim").c_str(), &after), 0);
   EXPECT_EQ(after.st_mode & 07777, 0600u);
+#endif
 }
 
 TEST(OutputTransaction, AFolderInThePlaceOfTheLastFileStopsTheCommitBeforeAnyRename) {
@@ -114,7 +123,7 @@ TEST(OutputTransaction, AFolderInThePlaceOfTheLastFileStopsTheCommitBeforeAnyRen
     FAIL() << "no failure";
   } catch (const IoFailure& failure) {
     EXPECT_EQ(std::string(failure.what()),
-              (folder / "S_linea.dat").string() + ": cannot write: a folder stands in its place");
+              utf8_of(folder / "S_linea.dat") + ": cannot write: a folder stands in its place");
   }
   EXPECT_EQ(folder.names(), (std::set<std::string>{"S_1.dat", "S_1.sim", "S_linea.dat"}));
   EXPECT_EQ(read_bytes(folder / "S_1.dat"), "old track");
@@ -132,11 +141,11 @@ TEST(OutputTransaction, TheNextTransactionCompletesAnInterruptedCommitAndSaysSo)
   write_bytes(folder / journal_file_name, "tracciato journal 1\nreplace " + first +
                                               " S_1.dat\nreplace " + second + " S_1.sim\nend\n");
   write_bytes(folder / ".tracciato-00000000000000cc.tmp", "abandoned");
-  const std::string message = folder.path().string() +
+  const std::string message = utf8_of(folder.path()) +
                               ": a run was interrupted while it replaced S_1.dat, S_1.sim here, "
                               "so these files may come from two different runs; the next "
                               "compile, build or export into " +
-                              folder.path().string() + " completes the replacement first";
+                              utf8_of(folder.path()) + " completes the replacement first";
   EXPECT_EQ(interrupted_commit({folder / "S_1.sim", folder / "S_1.dat"}), message);
   EXPECT_EQ(interrupted_commit({folder / "T_2.sim", folder / "T_2.dat"}), std::nullopt);
 
@@ -145,9 +154,9 @@ TEST(OutputTransaction, TheNextTransactionCompletesAnInterruptedCommitAndSaysSo)
   EXPECT_EQ(
       notices,
       (std::vector<std::string>{
-          folder.path().string() + ": completed the replacement of S_1.dat, S_1.sim that an "
+          utf8_of(folder.path()) + ": completed the replacement of S_1.dat, S_1.sim that an "
                                    "interrupted run had begun",
-          folder.path().string() + ": removed 1 file that an interrupted run had begun to write"}));
+          utf8_of(folder.path()) + ": removed 1 file that an interrupted run had begun to write"}));
   EXPECT_EQ(contents(folder), (FileSet{{"S_1.dat", "new track, longer"},
                                        {"S_1.sim", "new scenario"},
                                        {"S_linea.dat", "old line"}}));
@@ -166,7 +175,7 @@ TEST(OutputTransaction, AJournalNotWrittenWholeIsRefusedAndLeftInPlace) {
       FAIL() << "no failure: " << text;
     } catch (const IoFailure& failure) {
       EXPECT_EQ(std::string(failure.what()),
-                (folder / journal_file_name).string() +
+                utf8_of(folder / journal_file_name) +
                     ": cannot complete an interrupted commit: not a journal this program wrote "
                     "whole; look at the files it names, then remove it");
     }
@@ -174,6 +183,7 @@ TEST(OutputTransaction, AJournalNotWrittenWholeIsRefusedAndLeftInPlace) {
   }
 }
 
+#ifndef _WIN32
 // A child process runs a commit of the new set over the old one and ends
 // at one step of the transaction.
 int commit_in_child(const TempFolder& folder, const std::string& step, int signal_number) {
@@ -183,8 +193,12 @@ int commit_in_child(const TempFolder& folder, const std::string& step, int signa
 const std::vector<std::string> steps = {
     "locked",  "staging S_1.dat",  "staging S_1.sim",  "staging S_linea.dat",  "staged",
     "journal", "replaced S_1.dat", "replaced S_1.sim", "replaced S_linea.dat", "committed"};
+#endif
 
 TEST(OutputTransaction, AKilledCommitLeavesTheOldSetOrAJournalAndTheNextRunMendsIt) {
+#ifdef _WIN32
+  GTEST_SKIP() << "ends a forked child at each step; Windows cannot fork";
+#else
   for (std::size_t i = 0; i < steps.size(); ++i) {
     TempFolder folder;
     commit_set(folder, old_set);
@@ -203,9 +217,13 @@ TEST(OutputTransaction, AKilledCommitLeavesTheOldSetOrAJournalAndTheNextRunMends
     { const OutputTransaction mend({folder.path()}, heard); }
     EXPECT_EQ(contents(folder), begun ? new_set : old_set) << steps[i];
   }
+#endif
 }
 
 TEST(OutputTransaction, ASignalBeforeTheJournalDropsTheStagedFilesAndOneAfterItWaits) {
+#ifdef _WIN32
+  GTEST_SKIP() << "ends a forked child by POSIX signals; Windows has neither";
+#else
   for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
     for (std::size_t i = 0; i < steps.size(); ++i) {
       TempFolder folder;
@@ -218,9 +236,13 @@ TEST(OutputTransaction, ASignalBeforeTheJournalDropsTheStagedFilesAndOneAfterItW
           << steps[i] << " with signal " << signal_number;
     }
   }
+#endif
 }
 
 TEST(OutputTransaction, TwoRunsIntoOneFolderTakeTurns) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the runs are forked children; Windows cannot fork";
+#else
   TempFolder folder;
   const FileSet other = {
       {"S_1.dat", "other track"}, {"S_1.sim", "other scenario"}, {"S_linea.dat", "other line"}};
@@ -240,6 +262,7 @@ TEST(OutputTransaction, TwoRunsIntoOneFolderTakeTurns) {
   }
   const FileSet seen = contents(folder);
   EXPECT_TRUE(seen == new_set || seen == other);
+#endif
 }
 
 }  // namespace

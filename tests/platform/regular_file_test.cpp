@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/io_failure.h"
+#include "platform/path_text.h"
 #include "support/temp_folder.h"
 
 namespace tracciato {
@@ -60,12 +61,12 @@ TEST(RegularFile, AnythingButARegularFileOfTheSizeItHadWhenOpenedIsRefused) {
     std::function<void()> read;
     std::string message;
   };
-  const std::string ten = (folder / "ten.dat").string();
+  const std::string ten = utf8_of(folder / "ten.dat");
   std::vector<Case> cases = {
       {"missing", [&] { RegularFile file(folder / "none.dat"); },
-       (folder / "none.dat").string() + ": cannot open: No such file or directory"},
+       utf8_of(folder / "none.dat") + ": cannot open: No such file or directory"},
       {"folder", [&] { RegularFile file(folder / "folder.dat"); },
-       (folder / "folder.dat").string() + ": cannot read: Is a directory"},
+       utf8_of(folder / "folder.dat") + ": cannot read: Is a directory"},
       {"grown once opened",
        [&] {
          RegularFile file(folder / "ten.dat");
@@ -94,7 +95,7 @@ TEST(RegularFile, AnythingButARegularFileOfTheSizeItHadWhenOpenedIsRefused) {
   // for ever.
   ASSERT_EQ(::mkfifo((folder / "fifo.dat").c_str(), 0600), 0);
   cases.push_back({"FIFO", [&] { RegularFile file(folder / "fifo.dat"); },
-                   (folder / "fifo.dat").string() + ": cannot read: is not a regular file"});
+                   utf8_of(folder / "fifo.dat") + ": cannot read: is not a regular file"});
   cases.push_back({"device", [] { RegularFile file("/dev/zero"); },
                    "/dev/zero: cannot read: is not a regular file"});
 #endif

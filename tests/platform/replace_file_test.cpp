@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/io_failure.h"
+#include "platform/path_text.h"
 #include "support/temp_folder.h"
 
 namespace tracciato {
@@ -35,7 +36,7 @@ TEST(ReplaceFile, AMissingFolderIsNamed) {
     replace_file(folder / "missing" / "a.dat", "x");
     FAIL() << "no failure";
   } catch (const IoFailure& failure) {
-    EXPECT_EQ(std::string(failure.what()), (folder / "missing").string() +
+    EXPECT_EQ(std::string(failure.what()), utf8_of(folder / "missing") +
                                                ": cannot write into the folder: No such file "
                                                "or directory");
   }

@@ -2,7 +2,9 @@
 
 // Runs a piece of work that writes in a child process, which ends at one
 // step of its output transaction: at once, as a kill or a power cut ends
-// it (signal 0, exit status 42), or by the signal it sends itself.
+// it (signal 0, exit status 42), or by the signal it sends itself. It
+// forks, which Windows cannot: the tests that use it skip there.
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,3 +48,5 @@ int ended_at_step(const std::string& step, int signal_number, Work work) {
 }
 
 }  // namespace tracciato::testing
+
+#endif  // _WIN32

@@ -1,10 +1,12 @@
 #pragma once
 
 // A small disk of its own for one test: a tmpfs mounted on a fresh folder,
-// so that a test can fill it up. Mounting needs root; a test without it
-// skips, saying so.
+// so that a test can fill it up. Mounting needs root, and Linux: a test
+// without them skips, saying so.
+#ifdef __linux__
 #include <sys/mount.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -18,17 +20,27 @@ class SmallDisk {
  public:
   // `options`: "size=1m", "ro", ...
   explicit SmallDisk(const std::string& options) {
+#ifdef __linux__
     mounted_ = ::geteuid() == 0 &&
                ::mount("tmpfs", folder_.path().c_str(), "tmpfs", 0, options.c_str()) == 0;
+#else
+    (void)options;
+#endif
   }
   ~SmallDisk() {
+#ifdef __linux__
     if (mounted_) (void)::umount2(folder_.path().c_str(), MNT_DETACH);
+#endif
   }
   SmallDisk(const SmallDisk&) = delete;
   SmallDisk& operator=(const SmallDisk&) = delete;
 
-  bool mounted() const { return mounted_; }
-  const TempFolder& folder() const { return folder_; }
+  bool mounted() const {
+    return mounted_;
+  }
+  const TempFolder& folder() const {
+    return folder_;
+  }
 
   // Fills the disk but for `pages` pages of 4 KB.
   void leave_free(std::uintmax_t pages) const {

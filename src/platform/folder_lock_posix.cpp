@@ -8,6 +8,7 @@
 
 #include "platform/file_system.h"
 #include "platform/io_failure.h"
+#include "platform/path_text.h"
 
 namespace tracciato {
 namespace {
@@ -26,20 +27,21 @@ bool lock(int descriptor, int how) {
 // no lock file to leave behind or to be mistaken for an author's.
 FolderLock::FolderLock(const std::filesystem::path& folder,
                        const std::function<void(const std::string&)>& waiting)
-    : descriptor_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-  if (descriptor_ < 0) throw IoFailure(folder, "cannot write into the folder", last_failure());
-  if (lock(descriptor_, LOCK_EX | LOCK_NB)) return;
+    : handle_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  const int descriptor = static_cast<int>(handle_);
+  if (descriptor < 0) throw IoFailure(folder, "cannot write into the folder", last_failure());
+  if (lock(descriptor, LOCK_EX | LOCK_NB)) return;
   if (errno == EWOULDBLOCK && waiting) {
-    waiting(folder.string() + ": waiting for another run that is writing into this folder");
+    waiting(utf8_of(folder) + ": waiting for another run that is writing into this folder");
   }
-  if (errno == EWOULDBLOCK && lock(descriptor_, LOCK_EX)) return;
+  if (errno == EWOULDBLOCK && lock(descriptor, LOCK_EX)) return;
   const std::string reason = last_failure();
-  (void)::close(descriptor_);
+  (void)::close(descriptor);
   throw IoFailure(folder, "cannot write into the folder", reason);
 }
 
 FolderLock::~FolderLock() {
-  (void)::close(descriptor_);
+  (void)::close(static_cast<int>(handle_));
 }
 
 }  // namespace tracciato
