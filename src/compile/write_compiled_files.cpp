@@ -2,6 +2,7 @@
 
 #include "model/compiled_files.h"
 #include "model/scenario_identity.h"
+#include "platform/path_text.h"
 
 namespace tracciato {
 std::vector<CompiledFile> compiled_files(const ScenarioModel& model) {
@@ -25,7 +26,7 @@ std::vector<std::string> write_compiled_files(const ScenarioModel& model,
                                               OutputTransaction& output) {
   std::vector<std::string> written;
   for (const CompiledFile& file : compiled_files(model)) {
-    file.write(output.stage(folder / file.name));
+    file.write(output.stage(folder / path_of(file.name)));
     written.push_back(file.name);
   }
   return written;

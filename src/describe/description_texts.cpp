@@ -3,6 +3,7 @@
 #include "describe/builtin_scenario.h"
 #include "model/scenario_identity.h"
 #include "platform/line_table.h"
+#include "platform/path_text.h"
 
 namespace tracciato {
 
@@ -16,12 +17,14 @@ std::string builtin_train_bytes() {
 
 void dati_linea(const ScenarioModel& model, const std::filesystem::path& folder,
                 OutputTransaction& output) {
-  output.stage(folder / ScenarioIdentity::of(model).line_text()).write(builtin_line_bytes());
+  output.stage(folder / path_of(ScenarioIdentity::of(model).line_text()))
+      .write(builtin_line_bytes());
 }
 
 void dati_treno(const ScenarioModel& model, const std::filesystem::path& folder,
                 OutputTransaction& output) {
-  output.stage(folder / ScenarioIdentity::of(model).train_text()).write(builtin_train_bytes());
+  output.stage(folder / path_of(ScenarioIdentity::of(model).train_text()))
+      .write(builtin_train_bytes());
 }
 
 }  // namespace tracciato

@@ -24,19 +24,20 @@ void write_document(const std::filesystem::path& path, std::string_view text,
 // texts, printed as they stand; only the file names come from the model.
 void dati_note(const ScenarioModel& model, const std::filesystem::path& folder,
                OutputTransaction& output) {
-  write_document(folder / ScenarioIdentity::of(model).notes(), data::documents_note, output);
+  write_document(folder / path_of(ScenarioIdentity::of(model).notes()), data::documents_note,
+                 output);
 }
 
 void dati_rallentamenti(const ScenarioModel& model, const std::filesystem::path& folder,
                         OutputTransaction& output) {
-  write_document(folder / ScenarioIdentity::of(model).slowdown_order(),
+  write_document(folder / path_of(ScenarioIdentity::of(model).slowdown_order()),
                  data::documents_rallentamenti, output);
 }
 
 void dati_scheda(const ScenarioModel& model, const std::filesystem::path& folder,
                  OutputTransaction& output) {
-  write_document(folder / ScenarioIdentity::of(model).train_card(), data::documents_scheda_treno,
-                 output);
+  write_document(folder / path_of(ScenarioIdentity::of(model).train_card()),
+                 data::documents_scheda_treno, output);
 }
 
 }  // namespace tracciato

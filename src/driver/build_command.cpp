@@ -18,9 +18,9 @@ constexpr std::size_t builtin_document_count = 3;
 OutputPlan builtin_build_plan(const BuildOptions& options) {
   const ScenarioIdentity identity{builtin_scenario_name, builtin_train_number};
   OutputPlan plan;
-  plan.outputs = {{options.out / identity.notes(), "the scenario notes"},
-                  {options.out / identity.slowdown_order(), "the slowdown order"},
-                  {options.out / identity.train_card(), "the train card"}};
+  plan.outputs = {{options.out / path_of(identity.notes()), "the scenario notes"},
+                  {options.out / path_of(identity.slowdown_order()), "the slowdown order"},
+                  {options.out / path_of(identity.train_card()), "the train card"}};
   for (const std::string& name :
        {identity.line_file(), identity.scenario_file(), identity.track_file()}) {
     plan.outputs.push_back({options.out / path_of(name), "the compiled " + name});

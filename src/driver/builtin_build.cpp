@@ -41,7 +41,7 @@ bool is_own_text(const std::filesystem::path& path, const OwnText& text) {
 
 std::optional<std::string> description_text_in_the_way(const std::filesystem::path& folder) {
   for (const OwnText& text : own_texts()) {
-    const std::filesystem::path path = folder / text.name;
+    const std::filesystem::path path = folder / path_of(text.name);
     if (!stands(path) || is_own_text(path, text)) continue;
     return utf8_of(path) + ": " +
            unfit_input(path).value_or("differs from the built-in description") +
@@ -53,7 +53,7 @@ std::optional<std::string> description_text_in_the_way(const std::filesystem::pa
 
 void remove_leftover_texts(const std::filesystem::path& folder) {
   for (const OwnText& text : own_texts()) {
-    const std::filesystem::path path = folder / text.name;
+    const std::filesystem::path path = folder / path_of(text.name);
     std::error_code ignored;
     if (stands(path) && is_own_text(path, text)) std::filesystem::remove(path, ignored);
   }
@@ -65,8 +65,8 @@ std::vector<std::string> run_builtin_build(ScenarioModel& model,
   const ScenarioIdentity identity{builtin_scenario_name, builtin_train_number};
   identity.name(model);
   const DescriptionSources texts{
-      .line_text = output.scratch(folder / identity.line_text(), builtin_line_bytes()),
-      .train_text = output.scratch(folder / identity.train_text(), builtin_train_bytes()),
+      .line_text = output.scratch(folder / path_of(identity.line_text()), builtin_line_bytes()),
+      .train_text = output.scratch(folder / path_of(identity.train_text()), builtin_train_bytes()),
       .delete_after_reading = true};
   dati_note(model, folder, output);
   dati_rallentamenti(model, folder, output);

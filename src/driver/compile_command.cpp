@@ -55,7 +55,7 @@ std::optional<std::string> unfit_request(const CompileOptions& options) {
 // A compile without the line file leaves an older one in place, and the
 // commands that read the files back would take it for part of this set.
 void tell_of_older_line_file(const CompileOptions& options, const ScenarioModel& model) {
-  const fs::path older = options.out / ScenarioIdentity::of(model).line_file();
+  const fs::path older = options.out / path_of(ScenarioIdentity::of(model).line_file());
   std::error_code error;
   if (fs::symlink_status(older, error).type() == fs::file_type::not_found) return;
   show_message("tracciato: " + utf8_of(older) +

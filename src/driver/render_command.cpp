@@ -9,7 +9,7 @@ namespace tracciato {
 
 int run_render_command(const CompiledSource& source, const RenderOptions& options) {
   const std::filesystem::path page = options.output.value_or(
-      source.folder / ScenarioIdentity{source.scenario, source.train_number}.page());
+      source.folder / path_of(ScenarioIdentity{source.scenario, source.train_number}.page()));
   // A page that cannot be written is refused before the files are read, and
   // a page never takes the place of a file it is drawn from.
   if (const auto why = unfit_output(page)) return usage_failure(utf8_of(page) + ": " + *why);

@@ -66,9 +66,9 @@ TrackPlan read_line_file(const fs::path& path, std::int64_t route_length) {
 
 CompiledPaths paths_in(const fs::path& folder, const ScenarioIdentity& identity) {
   CompiledPaths paths;
-  paths.scenario = folder / identity.scenario_file();
-  paths.track = folder / identity.track_file();
-  const fs::path line = folder / identity.line_file();
+  paths.scenario = folder / path_of(identity.scenario_file());
+  paths.track = folder / path_of(identity.track_file());
+  const fs::path line = folder / path_of(identity.line_file());
   std::error_code error;
   if (fs::exists(line, error)) paths.line = line;
   return paths;

@@ -41,7 +41,15 @@ inline Outcome tracciato(const TempFolder& folder, const std::string& arguments,
                               "'" TRACCIATO_EXE "' " + arguments + " >'" + output + "' 2>'" +
                               errors + "'";
 #endif
+#ifdef _WIN32
+  // The command is UTF-8: handed over wide, so that no narrow code page
+  // stands between the test's arguments and the program's.
+  const std::wstring wide =
+      std::filesystem::path(std::u8string(command.begin(), command.end())).wstring();
+  const int raw = _wsystem(wide.c_str());
+#else
   const int raw = std::system(command.c_str());
+#endif
   Outcome run{exit_status(raw), read_bytes(errors), read_bytes(output)};
   std::filesystem::remove(errors);
   std::filesystem::remove(output);
