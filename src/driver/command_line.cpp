@@ -26,8 +26,6 @@
 namespace tracciato {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* exit_statuses =
     "Exit status:\n"
     "  0  done, no fault\n"

@@ -21,6 +21,7 @@ int run(int argc, char** argv) {
   try {
     const std::vector<std::string> arguments = tracciato::program_arguments(argc, argv);
     std::vector<const char*> texts;
+    texts.reserve(arguments.size());
     for (const std::string& argument : arguments) texts.push_back(argument.c_str());
     return tracciato::run_command_line(static_cast<int>(texts.size()), texts.data(),
                                        TRACCIATO_VERSION_TEXT);
