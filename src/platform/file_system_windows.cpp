@@ -69,9 +69,22 @@ bool sync_folder(const std::filesystem::path& /*folder*/) {
   return true;
 }
 
+// A file that another program holds open, even for a moment (a reader, the
+// system's scanner, another run checking its names), cannot be replaced
+// until it is closed. Such openings are short, so the rename is tried again
+// for a while before it counts as failed.
 bool rename_over(const std::filesystem::path& from, const std::filesystem::path& to) {
-  return succeeded(
-      MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+  constexpr int attempts = 100;
+  constexpr DWORD pause_milliseconds = 20;
+  for (int attempt = 1;; ++attempt) {
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return true;
+    }
+    const DWORD error = GetLastError();
+    const bool held_open = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+    if (!held_open || attempt == attempts) return succeeded(FALSE);
+    Sleep(pause_milliseconds);
+  }
 }
 
 std::string last_failure() {

@@ -9,10 +9,10 @@ std::filesystem::path path_of(std::string_view utf8) {
   return {std::u8string(utf8.begin(), utf8.end())};
 }
 
-// With forward slashes, which Windows takes too, so that a message names a
-// path as on every other system.
+// Separators stay as the user typed them, so that a message names the path
+// the user knows; the program's own joins use the system's backslash.
 std::string utf8_of(const std::filesystem::path& path) {
-  const std::u8string text = path.generic_u8string();
+  const std::u8string text = path.u8string();
   return {text.begin(), text.end()};
 }
 

@@ -6,9 +6,10 @@
 #include "describe/builtin_scenario.h"
 #include "platform/byte_sink.h"
 #include "platform/io_failure.h"
+#include "platform/json_writer.h"
 #include "platform/line_table.h"
-#include "platform/path_text.h"
 #include "support/checked_texts.h"
+#include "support/shown_path.h"
 #include "support/temp_folder.h"
 
 namespace tracciato {
@@ -30,8 +31,10 @@ std::string check(const std::string& line, const std::string& train, bool json =
   CheckRequest request{folder / "l.txt", folder / "t.txt", "S", "1", std::move(disabled)};
   const std::vector<Diagnostic> found = check_route(request);
   EXPECT_EQ(folder.names(), (std::set<std::string>{"l.txt", "t.txt"}));  // check writes nothing
-  return without(json ? check_report_json(found) : check_report_text(found),
-                 utf8_of(folder.path()) + "/");
+  const std::string prefix = testing::inside(folder.path());
+  if (!json) return without(check_report_text(found), prefix);
+  const std::string quoted = json_string(prefix);  // a backslash is doubled in JSON
+  return without(check_report_json(found), quoted.substr(1, quoted.size() - 2));
 }
 
 TEST(Check, TheBuiltInDescriptionsCheckClean) {
@@ -347,7 +350,7 @@ TEST(Check, ManyFindingsShareTheTextTheyPointInto) {
       ASSERT_TRUE(d.at && d.at->text);
       EXPECT_EQ(d.at->text, found.front().at->text);
     }
-    EXPECT_EQ(without(format_diagnostic(found.back()), utf8_of(folder.path()) + "/"),
+    EXPECT_EQ(without(format_diagnostic(found.back()), testing::inside(folder.path())),
               last + "tracciato: note: see docs/formats.md, 1. Positions and cells\n");
   }
 }

@@ -6,7 +6,7 @@
 #include "compile/memorizza_percorso.h"
 #include "describe/memorizza_dati.h"
 #include "model/error_record.h"
-#include "platform/path_text.h"
+#include "support/shown_path.h"
 #include "support/temp_folder.h"
 #include "support/written_into.h"
 
@@ -46,7 +46,7 @@ Compiled compile(const char* line, const char* train) {
   }
   out.code = model.error_code;
   out.position = model.error_position;
-  out.text = without(out.text, utf8_of(folder.path()) + "/");
+  out.text = without(out.text, testing::inside(folder.path()));
   return out;
 }
 
@@ -419,7 +419,7 @@ TEST(Diagnostics, FaultsOfCountsAndOfFilesThatCannotBeRead) {
   std::filesystem::create_directory(folder / "t.txt");
   ScenarioModel model;
   memorizza_dati(model, {folder / "l.txt", folder / "t.txt"});
-  EXPECT_EQ(without(format_diagnostic(*diagnose(model)), utf8_of(folder.path()) + "/"),
+  EXPECT_EQ(without(format_diagnostic(*diagnose(model)), testing::inside(folder.path())),
             "t.txt: error 25: cannot read the train description: Is a directory\n");
 }
 

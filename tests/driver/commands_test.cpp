@@ -14,12 +14,14 @@
 #include "support/exit_status.h"
 #include "support/fingerprint.h"
 #include "support/run_tracciato.h"
+#include "support/shown_path.h"
 #include "support/temp_folder.h"
 #include "support/written_into.h"
 
 namespace tracciato {
 namespace {
 
+using testing::here;
 using testing::Outcome;
 using testing::read_bytes;
 using testing::TempFolder;
@@ -350,8 +352,8 @@ TEST(Commands, ExportNeverOverwritesUnlessForced) {
   write_bytes(folder / "Lindra_Kestova_31407-.txt", "edited by hand");
   const Outcome refused = tracciato(folder, "export");
   EXPECT_EQ(refused.status, 3);
-  EXPECT_EQ(refused.errors,
-            "tracciato: ./Lindra_Kestova_31407-.txt: already exists; --force overwrites it\n");
+  EXPECT_EQ(refused.errors, "tracciato: " + here("Lindra_Kestova_31407-.txt") +
+                                ": already exists; --force overwrites it\n");
   EXPECT_EQ(folder.names(), (std::set<std::string>{"Lindra_Kestova_31407-.txt"}));
   EXPECT_EQ(read_bytes(folder / "Lindra_Kestova_31407-.txt"), "edited by hand");
 
@@ -375,9 +377,10 @@ TEST(Commands, TheBuiltInBuildNeverDeletesAnAuthorsText) {
   const Outcome refused = tracciato(author, "build --out .");
   EXPECT_EQ(refused.status, 3);
   EXPECT_EQ(refused.errors,
-            "tracciato: ./Lindra_Kestova_linea.txt: differs from the built-in description; the "
-            "build writes its own text under this name and deletes it once read. Move the file "
-            "elsewhere, or build into another folder with --out\n");
+            "tracciato: " + here("Lindra_Kestova_linea.txt") +
+                ": differs from the built-in description; the "
+                "build writes its own text under this name and deletes it once read. Move the file "
+                "elsewhere, or build into another folder with --out\n");
   EXPECT_EQ(author.names(), before);
   EXPECT_EQ(read_bytes(author / "Lindra_Kestova_linea.txt"),
             "[generale]\nlunghezza percorso, 9000\n");

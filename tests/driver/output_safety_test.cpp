@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include "driver/compile_command.h"
@@ -20,6 +21,7 @@
 #include "support/ended_at_step.h"
 #include "support/link_made.h"
 #include "support/run_tracciato.h"
+#include "support/shown_path.h"
 #include "support/small_disk.h"
 #include "support/temp_folder.h"
 
@@ -27,6 +29,7 @@ namespace tracciato {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::here;
 using testing::Outcome;
 using testing::read_bytes;
 using testing::SmallDisk;
@@ -134,9 +137,8 @@ TEST(OutputSafety, AFolderInThePlaceOfTheLastFileLeavesTheOldSet) {
   // file is replaced.
   const Outcome run = tracciato(folder, compile_b + " -w");
   EXPECT_EQ(run.status, 3);
-  EXPECT_EQ(run.errors,
-            "Attendere\ntracciato: ./S_linea.dat: cannot write: a folder stands in "
-            "its place\n");
+  EXPECT_EQ(run.errors, "Attendere\ntracciato: " + here("S_linea.dat") +
+                            ": cannot write: a folder stands in its place\n");
   EXPECT_EQ(files_in(folder), before);
 }
 
@@ -166,8 +168,8 @@ TEST(OutputSafety, AFullDiskLeavesTheOldSetWholeAtEveryFile) {
     const std::size_t start = run.errors.rfind(' ', end) + 1;
     failed_at.insert(run.errors.substr(start, end - start));
   }
-  EXPECT_TRUE(failed_at.contains("./S_7.sim")) << "never full at the second file";
-  EXPECT_TRUE(failed_at.contains("./S_7.dat")) << "never full at the third file";
+  EXPECT_TRUE(failed_at.contains(here("S_7.sim"))) << "never full at the second file";
+  EXPECT_TRUE(failed_at.contains(here("S_7.dat"))) << "never full at the third file";
 }
 
 TEST(OutputSafety, TheBuildAndExportOnAFullDiskLeaveNothingOfTheirOwn) {
@@ -178,9 +180,8 @@ TEST(OutputSafety, TheBuildAndExportOnAFullDiskLeaveNothingOfTheirOwn) {
   disk.leave_free(100);
   const Outcome build = tracciato(folder, "build --out .", &logs);
   EXPECT_EQ(build.status, 3);
-  EXPECT_EQ(build.errors,
-            "Attendere\ntracciato: ./Lindra_Kestova_linea.dat: cannot write: No "
-            "space left on device\n");
+  EXPECT_EQ(build.errors, "Attendere\ntracciato: " + here("Lindra_Kestova_linea.dat") +
+                              ": cannot write: No space left on device\n");
   EXPECT_EQ(files_in(folder), FileSet{});
   disk.leave_free(4);
   const Outcome export_run = tracciato(folder, "export", &logs);
@@ -228,8 +229,8 @@ TEST(OutputSafety, WithoutTheLineFileAnOlderOneIsNamed) {
   const Outcome run = tracciato(folder, compile_b + " -w --no-line-file");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.errors,
-            "Attendere\nWritten to .: S_7.sim S_7.dat\ntracciato: ./S_linea.dat: not "
-            "part of this compile; `inspect` will read it with the new files\n");
+            "Attendere\nWritten to .: S_7.sim S_7.dat\ntracciato: " + here("S_linea.dat") +
+                ": not part of this compile; `inspect` will read it with the new files\n");
 }
 
 #ifndef _WIN32
@@ -307,30 +308,26 @@ TEST(OutputSafety, ACompileEndedAtAnyStepLeavesTheOldSetOrTheNewAndTheNextRunMen
 #endif
 }
 
-// Runs `commands` at once in the background, each `times` times over, and
-// gives what each printed on standard error, with its exit status.
+// Runs `commands` at once, each `times` times over in a thread of its own,
+// and gives what each printed, with its exit status after every run.
 std::vector<std::string> run_together(const TempFolder& folder,
                                       const std::vector<std::string>& commands, int times) {
-  std::string script = "cd '" + folder.path().string() + "' || exit 1; ";
+  std::vector<std::string> logs(commands.size());
+  std::vector<std::thread> runs;
   for (std::size_t i = 0; i < commands.size(); ++i) {
-    script += "(for n in $(seq " + std::to_string(times) + "); do '" TRACCIATO_EXE "' " +
-              commands[i] + " 2>&1; echo \"exit $?\"; done) > log" + std::to_string(i) + " & ";
+    runs.emplace_back([&folder, &command = commands[i], &log = logs[i], times] {
+      const TempFolder streams;
+      for (int n = 0; n < times; ++n) {
+        const Outcome run = tracciato(folder, command, &streams);
+        log += run.errors + run.output + "exit " + std::to_string(run.status) + "\n";
+      }
+    });
   }
-  script += "wait";
-  EXPECT_EQ(std::system(script.c_str()), 0);
-  std::vector<std::string> logs;
-  for (std::size_t i = 0; i < commands.size(); ++i) {
-    const fs::path log = folder / ("log" + std::to_string(i));
-    logs.push_back(read_bytes(log));
-    fs::remove(log);
-  }
+  for (std::thread& run : runs) run.join();
   return logs;
 }
 
 TEST(OutputSafety, TwoCompilesIntoOneFolderTakeTurns) {
-#ifdef _WIN32
-  GTEST_SKIP() << "the runs are started together by sh";
-#endif
   TempFolder folder;
   write_routes(folder);
   const FileSet set_a = compiled(compile_a);
@@ -345,9 +342,6 @@ TEST(OutputSafety, TwoCompilesIntoOneFolderTakeTurns) {
 }
 
 TEST(OutputSafety, TwoBuildsIntoOneFolderBothBuildTheWholeScenario) {
-#ifdef _WIN32
-  GTEST_SKIP() << "the runs are started together by sh";
-#endif
   TempFolder folder;
   TempFolder alone;
   ASSERT_EQ(tracciato(alone, "build --out .").status, 0);

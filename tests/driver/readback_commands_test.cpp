@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "support/run_tracciato.h"
+#include "support/shown_path.h"
 #include "support/temp_folder.h"
 
 namespace tracciato {
 namespace {
 
+using testing::here;
 using testing::Outcome;
 using testing::read_bytes;
 using testing::TempFolder;
@@ -64,12 +66,14 @@ TEST(InspectCommand, ACorruptOrMissingFileIsAnInputFailure) {
   };
   const Case cases[] = {
       {"truncated scenario", "S_1.sim", sim.substr(0, 100),
-       "./S_1.sim: byte 98: the file ends inside a slot's time"},
+       here("S_1.sim") + ": byte 98: the file ends inside a slot's time"},
       {"track of 16 bytes", "S_1.dat", dat.substr(0, 16),
-       "./S_1.dat: byte 15: a track file is whole 15-byte cells, but this one has 16 bytes"},
+       here("S_1.dat") +
+           ": byte 15: a track file is whole 15-byte cells, but this one has 16 bytes"},
       {"track of another route", "S_1.dat", dat.substr(0, 15 * 100),
-       "./S_1.dat: byte 0: the route length in the scenario file, 1000 m, makes 161 cells, but "
-       "the track file holds 100"},
+       here("S_1.dat") +
+           ": byte 0: the route length in the scenario file, 1000 m, makes 161 cells, but "
+           "the track file holds 100"},
   };
   for (const Case& c : cases) {
     TempFolder copy;
@@ -82,9 +86,9 @@ TEST(InspectCommand, ACorruptOrMissingFileIsAnInputFailure) {
     EXPECT_EQ(run.errors, "tracciato: " + c.message + "\n") << c.name;
     EXPECT_EQ(run.output, "") << c.name;
   }
-  const std::pair<const char*, const char*> refused[] = {
+  const std::pair<std::string, std::string> refused[] = {
       {"inspect --scenario T --train-number 1",
-       "tracciato: ./T_1.sim: cannot open: No such file or directory\n"},
+       "tracciato: " + here("T_1.sim") + ": cannot open: No such file or directory\n"},
       {"inspect --train-number 1", "tracciato: inspect: --scenario is required\n"},
       {"inspect --scenario S --train-number 1 --what everything",
        "tracciato: --what takes summary, stations, signals, slowdowns, boards, profiles, cells, "
@@ -120,14 +124,15 @@ TEST(InspectCommand, OnlyRegularFilesOfTheSizesTheScenarioFileStatesAreRead) {
          std::filesystem::remove(f / "S_1.sim");
          std::filesystem::create_directory(f / "S_1.sim");
        },
-       "./S_1.sim: cannot read: Is a directory"},
+       here("S_1.sim") + ": cannot read: Is a directory"},
       {"sparse 1 GB line file",
        [](const TempFolder& f) { std::filesystem::resize_file(f / "S_linea.dat", 1 << 30); },
-       "./S_linea.dat: byte 0: the route length in the scenario file, 1000 m, makes 8001 plan "
-       "rows, which take at most 160020 bytes, but the line file has 1073741824 bytes"},
+       here("S_linea.dat") +
+           ": byte 0: the route length in the scenario file, 1000 m, makes 8001 plan "
+           "rows, which take at most 160020 bytes, but the line file has 1073741824 bytes"},
       {"sparse 1 GB scenario file, read no further than 87 records can go",
        [](const TempFolder& f) { std::filesystem::resize_file(f / "S_1.sim", 1 << 30); },
-       "./S_1.sim: byte " + std::to_string(sim.size()) + ": " +
+       here("S_1.sim") + ": byte " + std::to_string(sim.size()) + ": " +
            std::to_string((1 << 30) - sim.size()) + " bytes follow the 87 slot records"},
   };
 #ifndef _WIN32
@@ -136,18 +141,19 @@ TEST(InspectCommand, OnlyRegularFilesOfTheSizesTheScenarioFileStatesAreRead) {
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
   };
   cases.push_back({"FIFO as the track file", [&](const TempFolder& f) { fifo_at(f / "S_1.dat"); },
-                   "./S_1.dat: cannot read: is not a regular file"});
+                   here("S_1.dat") + ": cannot read: is not a regular file"});
   cases.push_back({"FIFO as the line file",
                    [&](const TempFolder& f) { fifo_at(f / "S_linea.dat"); },
-                   "./S_linea.dat: cannot read: is not a regular file"});
+                   here("S_linea.dat") + ": cannot read: is not a regular file"});
   // The line file is not reached.
   cases.push_back({"track of another route before a FIFO as the line file",
                    [&](const TempFolder& f) {
                      write_bytes(f / "S_1.dat", dat.substr(0, 15 * 100));
                      fifo_at(f / "S_linea.dat");
                    },
-                   "./S_1.dat: byte 0: the route length in the scenario file, 1000 m, makes 161 "
-                   "cells, but the track file holds 100"});
+                   here("S_1.dat") +
+                       ": byte 0: the route length in the scenario file, 1000 m, makes 161 "
+                       "cells, but the track file holds 100"});
 #endif
   for (const Case& c : cases) {
     TempFolder copy;

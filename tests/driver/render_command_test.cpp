@@ -5,11 +5,13 @@
 #include <string>
 
 #include "support/run_tracciato.h"
+#include "support/shown_path.h"
 #include "support/temp_folder.h"
 
 namespace tracciato {
 namespace {
 
+using testing::here;
 using testing::Outcome;
 using testing::read_bytes;
 using testing::TempFolder;
@@ -67,12 +69,13 @@ TEST(RenderCommand, RefusesWhatItCannotReadOrWrite) {
   const std::string dat = read_bytes(folder / "S_1.dat");
   write_bytes(folder / "T_1.sim", read_bytes(folder / "S_1.sim"));
   write_bytes(folder / "T_1.dat", dat.substr(0, 16));
-  const std::pair<const char*, const char*> refused[] = {
+  const std::pair<std::string, std::string> refused[] = {
       {"render --scenario X --train-number 1",
-       "tracciato: ./X_1.sim: cannot open: No such file or directory\n"},
+       "tracciato: " + here("X_1.sim") + ": cannot open: No such file or directory\n"},
       {"render --scenario T --train-number 1",
-       "tracciato: ./T_1.dat: byte 15: a track file is whole 15-byte cells, but this one has 16 "
-       "bytes\n"},
+       "tracciato: " + here("T_1.dat") +
+           ": byte 15: a track file is whole 15-byte cells, but this one has 16 "
+           "bytes\n"},
       {"render --train-number 1", "tracciato: render: --scenario is required\n"},
       {"render --scenario S", "tracciato: render: --train-number is required\n"},
       {"render --scenario S --train-number 1 --from 2000 --to 1000",
