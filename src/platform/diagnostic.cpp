@@ -130,7 +130,7 @@ std::string format_diagnostic(const Diagnostic& d) {
   std::string head;
   switch (d.severity) {
     case Severity::error:
-      head = "error " + std::to_string(d.code) + ": " + message;
+      head = "error: " + message + " [error " + std::to_string(d.code) + "]";
       break;
     case Severity::warning:
       head = "warning: " + message + (d.name.empty() ? "" : " [-W" + d.name + "]");

@@ -59,8 +59,9 @@ struct Diagnostic {
 std::string excerpt(std::string_view field);
 std::string quoted_excerpt(std::string_view field);
 
-// The one text form of a diagnostic, as compilers print it:
-//   FILE:LINE:COL: error N: message
+// The one text form of a diagnostic, as compilers print it, so that the
+// problem matchers of editors and CI take it:
+//   FILE:LINE:COL: error: message [error N]
 //     the source line
 //     ^
 //   FILE:LINE:COL: note: message

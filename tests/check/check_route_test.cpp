@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <sstream>
+
 #include "check/check_report.h"
 #include "describe/builtin_scenario.h"
 #include "platform/byte_sink.h"
@@ -50,27 +53,28 @@ TEST(Check, MisspeltKeywordsInBothFilesAndTheFaultTogetherInFileOrder) {
   const std::string train =
       "[generale]\nvelocita, 0, 100\nstazone, 0, 7, 700, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, A\n"
       "stazione, 4225, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n";
-  EXPECT_EQ(check(line, train),
-            "l.txt:4:1: warning: \"pendeza\" names no record: it and the values after it are "
-            "skipped; did you mean \"pendenza\"? [-Wunknown-keyword]\n"
-            "  pendeza, 12000, -6\n"
-            "  ^\n"
-            "tracciato: note: see docs/formats.md, 2. Reading a description text\n"
-            "l.txt:6:1: warning: \"nota: cartelo\" names no record: it and the values after it "
-            "are skipped [-Wunknown-keyword]\n"
-            "  nota: cartelo, 5\n"
-            "  ^\n"
-            "tracciato: note: see docs/formats.md, 2. Reading a description text\n"
-            "t.txt:3:1: warning: \"stazone\" names no record: it and the values after it are "
-            "skipped; did you mean \"stazione\"? [-Wunknown-keyword]\n"
-            "  stazone, 0, 7, 700, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, A\n"
-            "  ^\n"
-            "tracciato: note: see docs/formats.md, 2. Reading a description text\n"
-            "t.txt:4:11: error 8: the station's position is not a multiple of 50 (at 4225 m)\n"
-            "  stazione, 4225, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n"
-            "            ^\n"
-            "tracciato: note: see docs/formats.md, 7. Error codes\n"
-            "1 error, 3 warnings\n");
+  EXPECT_EQ(
+      check(line, train),
+      "l.txt:4:1: warning: \"pendeza\" names no record: it and the values after it are "
+      "skipped; did you mean \"pendenza\"? [-Wunknown-keyword]\n"
+      "  pendeza, 12000, -6\n"
+      "  ^\n"
+      "tracciato: note: see docs/formats.md, 2. Reading a description text\n"
+      "l.txt:6:1: warning: \"nota: cartelo\" names no record: it and the values after it "
+      "are skipped [-Wunknown-keyword]\n"
+      "  nota: cartelo, 5\n"
+      "  ^\n"
+      "tracciato: note: see docs/formats.md, 2. Reading a description text\n"
+      "t.txt:3:1: warning: \"stazone\" names no record: it and the values after it are "
+      "skipped; did you mean \"stazione\"? [-Wunknown-keyword]\n"
+      "  stazone, 0, 7, 700, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, A\n"
+      "  ^\n"
+      "tracciato: note: see docs/formats.md, 2. Reading a description text\n"
+      "t.txt:4:11: error: the station's position is not a multiple of 50 (at 4225 m) [error 8]\n"
+      "  stazione, 4225, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n"
+      "            ^\n"
+      "tracciato: note: see docs/formats.md, 7. Error codes\n"
+      "1 error, 3 warnings\n");
   EXPECT_EQ(check(line, train, true, {"unknown-keyword", "missing-section"}),
             "[\n"
             "  {\"severity\": \"error\", \"code\": 8, \"file\": \"t.txt\", \"line\": 4, "
@@ -156,7 +160,7 @@ TEST(Check, AKeywordRunIntoItsFirstValueSaysTheCommaIsMissing) {
       "  pendenza\t5000\t8\n"
       "  ^\n"
       "tracciato: note: see docs/formats.md, 2. Reading a description text\n"
-      "l.txt:5:1: error 25: expected a whole number, found \"pendenza\"\n"
+      "l.txt:5:1: error: expected a whole number, found \"pendenza\" [error 25]\n"
       "  pendenza, 6000, 2\n"
       "  ^\n"
       "l.txt:4:1: note: the record on line 4 took this field as its value: a value or a comma "
@@ -170,7 +174,7 @@ TEST(Check, AKeywordRunIntoItsFirstValueSaysTheCommaIsMissing) {
       "  stazione 4500, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n"
       "  ^\n"
       "tracciato: note: see docs/formats.md, 2. Reading a description text\n"
-      "t.txt:3:16: error 8: the station's position is not a multiple of 50 (at 12 m)\n"
+      "t.txt:3:16: error: the station's position is not a multiple of 50 (at 12 m) [error 8]\n"
       "  stazione 4500, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n"
       "                 ^\n"
       "tracciato: note: see docs/formats.md, 7. Error codes\n"
@@ -191,40 +195,41 @@ TEST(Check, EveryFaultOfBothFilesInOneRunAndACascadeOnlyOnce) {
       "abbattimento, 1650, 100\n";
   // The signal where the train reading stops because of the line's error 15
   // is that fault's note, not a fault of its own.
-  EXPECT_EQ(check(line, train),
-            "l.txt:4:22: error 15: the record lies beyond the end of the track: the track's "
-            "last cell is 1500 (at 74950 m)\n"
-            "  cartello_indicatore, 74950, (A)(B)\n"
-            "                       ^\n"
-            "t.txt:4:10: note: reading of the train description stopped at this record because "
-            "of the fault above; the error record takes its position, 1600 m\n"
-            "  segnale, 1600, 2, 5,6,0, 0, 1, 3,1,0, 0\n"
-            "           ^\n"
-            "tracciato: note: see docs/formats.md, 7. Error codes\n"
-            "l.txt:6:22: error 6: the signboard's cell is already taken (at 1300 m)\n"
-            "  cartello_indicatore, 1300, (C)(D)\n"
-            "                       ^\n"
-            "l.txt:5:18: note: cell 27 already holds a speed-indicator board, laid by this "
-            "record\n"
-            "  indicatori_vmax, 1300, 110,120,125,0, 110,120,125,0\n"
-            "                   ^\n"
-            "tracciato: note: see docs/formats.md, 7. Error codes\n"
-            "l.txt:7:11: error 25: expected a whole number, found \"12OOO\"\n"
-            "  pendenza, 12OOO, 3\n"
-            "            ^\n"
-            "tracciato: note: see docs/formats.md, 7. Error codes\n"
-            "t.txt:3:11: error 8: the station's position is not a multiple of 50 (at 4225 m)\n"
-            "  stazione, 4225, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n"
-            "            ^\n"
-            "tracciato: note: see docs/formats.md, 7. Error codes\n"
-            "t.txt:5:15: error 7: the abbattimento point's cell is already taken (at 1650 m)\n"
-            "  abbattimento, 1650, 100\n"
-            "                ^\n"
-            "t.txt:4:10: note: cell 33 already holds a signal, laid by this record\n"
-            "  segnale, 1600, 2, 5,6,0, 0, 1, 3,1,0, 0\n"
-            "           ^\n"
-            "tracciato: note: see docs/formats.md, 7. Error codes\n"
-            "5 errors, 0 warnings\n");
+  EXPECT_EQ(
+      check(line, train),
+      "l.txt:4:22: error: the record lies beyond the end of the track: the track's "
+      "last cell is 1500 (at 74950 m) [error 15]\n"
+      "  cartello_indicatore, 74950, (A)(B)\n"
+      "                       ^\n"
+      "t.txt:4:10: note: reading of the train description stopped at this record because "
+      "of the fault above; the error record takes its position, 1600 m\n"
+      "  segnale, 1600, 2, 5,6,0, 0, 1, 3,1,0, 0\n"
+      "           ^\n"
+      "tracciato: note: see docs/formats.md, 7. Error codes\n"
+      "l.txt:6:22: error: the signboard's cell is already taken (at 1300 m) [error 6]\n"
+      "  cartello_indicatore, 1300, (C)(D)\n"
+      "                       ^\n"
+      "l.txt:5:18: note: cell 27 already holds a speed-indicator board, laid by this "
+      "record\n"
+      "  indicatori_vmax, 1300, 110,120,125,0, 110,120,125,0\n"
+      "                   ^\n"
+      "tracciato: note: see docs/formats.md, 7. Error codes\n"
+      "l.txt:7:11: error: expected a whole number, found \"12OOO\" [error 25]\n"
+      "  pendenza, 12OOO, 3\n"
+      "            ^\n"
+      "tracciato: note: see docs/formats.md, 7. Error codes\n"
+      "t.txt:3:11: error: the station's position is not a multiple of 50 (at 4225 m) [error 8]\n"
+      "  stazione, 4225, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n"
+      "            ^\n"
+      "tracciato: note: see docs/formats.md, 7. Error codes\n"
+      "t.txt:5:15: error: the abbattimento point's cell is already taken (at 1650 m) [error 7]\n"
+      "  abbattimento, 1650, 100\n"
+      "                ^\n"
+      "t.txt:4:10: note: cell 33 already holds a signal, laid by this record\n"
+      "  segnale, 1600, 2, 5,6,0, 0, 1, 3,1,0, 0\n"
+      "           ^\n"
+      "tracciato: note: see docs/formats.md, 7. Error codes\n"
+      "5 errors, 0 warnings\n");
 }
 
 // Each fault that ends the reading costs a compile of both texts; past the
@@ -237,11 +242,11 @@ TEST(Check, ACheckOverItsReadingBudgetStopsAtAFaultAndSaysSo) {
   CheckRequest request{"l.txt", "t.txt", "S", "1", {"missing-section"}};
   const auto report = [&] { return check_report_text(check_texts(request, {line, train})); };
   const std::string second =
-      "l.txt:5:11: error 25: expected a whole number, found \"13OOO\"\n"
+      "l.txt:5:11: error: expected a whole number, found \"13OOO\" [error 25]\n"
       "  pendenza, 13OOO, 3\n"
       "            ^\n";
   const std::string first =
-      "l.txt:4:11: error 25: expected a whole number, found \"12OOO\"\n"
+      "l.txt:4:11: error: expected a whole number, found \"12OOO\" [error 25]\n"
       "  pendenza, 12OOO, 3\n"
       "            ^\n";
   const std::string hint = "tracciato: note: see docs/formats.md, 7. Error codes\n";
@@ -253,6 +258,35 @@ TEST(Check, ACheckOverItsReadingBudgetStopsAtAFaultAndSaysSo) {
                           hint + "1 error, 0 warnings\n");
 }
 
+// The problem matcher of VS Code's C/C++ extension, which GitHub's gcc
+// annotations use too: every error and warning with a line must match it.
+TEST(Check, EveryErrorAndWarningIsTakenByTheGccProblemMatcher) {
+  const std::string line =
+      "[generale]\nlunghezza percorso, 68000\n[curve]\n"
+      "cartello_indicatore, 74950, (A)(B)\n"
+      "pendenz, 1000, 3\n"
+      "pendenza, 12OOO, 3\n[fine]\n";
+  const std::string train =
+      "[generale]\nvelocita, 0, 100\n"
+      "stazione, 4225, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n"
+      "segnal, 1600, 2, 5,6,0, 0, 1, 3,1,0, 0\n";
+  const std::regex gcc(R"(^(.*?):(\d+):(\d*):?\s+(?:fatal\s+)?(warning|error):\s+(.*)$)");
+  std::vector<std::string> matched;
+  std::istringstream report(check(line, train));
+  for (std::string text; std::getline(report, text);) {
+    std::smatch m;
+    if (std::regex_match(text, m, gcc)) {
+      matched.push_back(m[4].str() + " " + m[1].str() + ":" + m[2].str() + ":" + m[3].str());
+    } else {
+      EXPECT_EQ(text.find(": error:"), std::string::npos) << text;
+      EXPECT_EQ(text.find(": warning:"), std::string::npos) << text;
+    }
+  }
+  EXPECT_EQ(matched,
+            (std::vector<std::string>{"error l.txt:4:22", "warning l.txt:5:1", "error l.txt:6:11",
+                                      "error t.txt:3:11", "warning t.txt:4:1"}));
+}
+
 TEST(Check, EveryFaultOfThePostPassNotOnlyTheLast) {
   const std::string train =
       "[generale]\n"
@@ -261,14 +295,14 @@ TEST(Check, EveryFaultOfThePostPassNotOnlyTheLast) {
       "abbattimento, 39800, 0\nabbattimento, 39750, 0\nabbattimento, 39700, 0\n"
       "rallentamento, 40000, 130, 800, 0, 0, 0\n";
   EXPECT_EQ(check("[generale]\nlunghezza percorso, 68000\n[fine]\n", train),
-            "tracciato: error 12: no free cell for an advance point before a slowdown start, the "
-            "slowdown start's cell 560 (at 28000 m)\n"
+            "tracciato: error: no free cell for an advance point before a slowdown start, the "
+            "slowdown start's cell 560 (at 28000 m) [error 12]\n"
             "t.txt:5:16: note: cell 560 holds a slowdown start point, laid by this record\n"
             "  rallentamento, 27950, 30, 800, 0, 0, 0\n"
             "                 ^\n"
             "tracciato: note: see docs/formats.md, 7. Error codes\n"
-            "tracciato: error 12: no free cell for an advance point before a slowdown start, the "
-            "slowdown start's cell 801 (at 40050 m)\n"
+            "tracciato: error: no free cell for an advance point before a slowdown start, the "
+            "slowdown start's cell 801 (at 40050 m) [error 12]\n"
             "t.txt:9:16: note: cell 801 holds a slowdown start point, laid by this record\n"
             "  rallentamento, 40000, 130, 800, 0, 0, 0\n"
             "                 ^\n"
@@ -551,7 +585,7 @@ TEST(Check, TwoTextsGivenTheOtherWayRoundAreToldSo) {
   const std::string train =
       "[generale]\nvelocita, 0, 100\nsegnale, 6000, 1, 4,0,0, 0, 0, 0,0,0, 0\n[fine]\n";
   EXPECT_EQ(check(train, line),
-            "l.txt: error 25: the line description gives no route length\n"
+            "l.txt: error: the line description gives no route length [error 25]\n"
             "tracciato: note: the line description given reads as a train description, and the "
             "train description as a line description: --line and --train given the other way "
             "round?\n"
@@ -632,7 +666,7 @@ TEST(Check, EachWarningNameIsShownUpToTheLimitAndTheSummaryCountsThemAll) {
       "  velocita, 0, 2,5\n"
       "                 ^\n"
       "tracciato: note: see docs/formats.md, 2. Reading a description text\n"
-      "t.txt:3:11: error 8: the station's position is not a multiple of 50 (at 4225 m)\n"
+      "t.txt:3:11: error: the station's position is not a multiple of 50 (at 4225 m) [error 8]\n"
       "  stazione, 4225, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n"
       "            ^\n"
       "tracciato: note: see docs/formats.md, 7. Error codes\n";

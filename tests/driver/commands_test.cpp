@@ -114,13 +114,14 @@ TEST(Commands, ARecordedFaultIsShownWhereItStandsAndExitsWith1) {
               "[generale]\r\nstazione,\t4225, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\r\n");
   const Outcome run = tracciato(folder, compile_args("l.txt", "t.txt") + " --report r.json");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.errors,
-            "Attendere\n"
-            "Nothing written to .: a fault was recorded (--force writes the compiled files "
-            "anyway)\n"
-            "t.txt:2:11: error 8: the station's position is not a multiple of 50 (at 4225 m)\n"
-            "  stazione,\t4225, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n"
-            "           \t^\n");
+  EXPECT_EQ(
+      run.errors,
+      "Attendere\n"
+      "Nothing written to .: a fault was recorded (--force writes the compiled files "
+      "anyway)\n"
+      "t.txt:2:11: error: the station's position is not a multiple of 50 (at 4225 m) [error 8]\n"
+      "  stazione,\t4225, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n"
+      "           \t^\n");
   EXPECT_EQ(read_bytes(folder / "r.json"),
             "{\"error_code\": 8, \"error_position\": 4225, \"stopped\": null, \"files\": [], "
             "\"message\": \"the station's position is not a multiple of 50 (at 4225 m)\", "
@@ -143,9 +144,9 @@ TEST(Commands, StoppedBuildsWriteNoCompiledFileAndExitWith2) {
       {"signal with a second value at position 0", clean_line,
        "[generale]\nsegnale, 0, 1, 0,1,0, 0, 0, 0,0,0, 0\n", "1251", " Errore n. 1251\n"},
       {"no route length", "[generale]\n[fine]\n", clean_train, "no track",
-       "l.txt: error 25: the line description gives no route length\n"},
+       "l.txt: error: the line description gives no route length [error 25]\n"},
       {"texts given the other way round", clean_train, clean_line, "no track",
-       "l.txt: error 25: the line description gives no route length\n"
+       "l.txt: error: the line description gives no route length [error 25]\n"
        "tracciato: note: the line description given reads as a train description, and the train "
        "description as a line description: --line and --train given the other way round?\n"},
   };
@@ -188,8 +189,8 @@ TEST(Commands, AStoppedBuildReportsTheRecordThatTookItsPlace) {
   EXPECT_EQ(run.errors,
             "Attendere\n"
             " Errore n. 1251\n"
-            "tracciato: error 1251: the place of the competition code is already taken: cell 1's "
-            "second value or the scenario header's time is not zero\n"
+            "tracciato: error: the place of the competition code is already taken: cell 1's "
+            "second value or the scenario header's time is not zero [error 1251]\n"
             "t.txt:2:10: note: cell 1 holds a signal, laid by this record\n"
             "  segnale, 0, 1, 0,1,0, 0, 0, 0,0,0, 0\n"
             "           ^\n");

@@ -32,7 +32,7 @@ TEST(Diagnostic, AnErrorShowsItsPlaceTheLineACaretAndItsNotes) {
   d.notes.push_back({std::nullopt, "a note of the whole scenario"});
   d.notes.push_back({SourceLocation{"l.txt", 0, 0, {}}, "a note of a whole file"});
   EXPECT_EQ(format_diagnostic(d),
-            "t.txt:3:10: error 16: the signal's cell is taken\n"
+            "t.txt:3:10: error: the signal's cell is taken [error 16]\n"
             "  segnale,\t27000, 1\n"
             "          \t^\n"
             "t.txt:2:16: note: cell 541\n"
@@ -53,12 +53,12 @@ TEST(Diagnostic, WarningsCarryTheirName) {
 TEST(Diagnostic, ALongLineIsShownAsAWindowAroundTheCaret) {
   const std::string line = std::string(150, 'a') + "X" + std::string(150, 'b');
   const std::string shown = format_diagnostic(error_at(on_line("t.txt", 1, 151, line), "m"));
-  EXPECT_EQ(shown, "t.txt:1:151: error 16: m\n  ..." + std::string(50, 'a') + "X" +
+  EXPECT_EQ(shown, "t.txt:1:151: error: m [error 16]\n  ..." + std::string(50, 'a') + "X" +
                        std::string(49, 'b') + "...\n" + std::string(2 + 3 + 50, ' ') + "^\n");
   const std::string start = format_diagnostic(error_at(on_line("t.txt", 1, 2, line), "m"));
-  EXPECT_EQ(start, "t.txt:1:2: error 16: m\n  " + std::string(100, 'a') + "...\n   ^\n");
+  EXPECT_EQ(start, "t.txt:1:2: error: m [error 16]\n  " + std::string(100, 'a') + "...\n   ^\n");
   const std::string end = format_diagnostic(error_at(on_line("t.txt", 1, 301, line), "m"));
-  EXPECT_EQ(end, "t.txt:1:301: error 16: m\n  ..." + std::string(100, 'b') + "\n" +
+  EXPECT_EQ(end, "t.txt:1:301: error: m [error 16]\n  ..." + std::string(100, 'b') + "\n" +
                      std::string(2 + 3 + 99, ' ') + "^\n");
 }
 
@@ -74,8 +74,9 @@ TEST(Diagnostic, AFieldIsNamedWholeUpTo40CharactersAndByItsStartBeyond) {
 TEST(Diagnostic, TheSourceLineIsShownInUtf8WithControlsMadeHarmless) {
   const std::string shown =
       format_diagnostic(error_at(on_line("t.txt", 1, 5, "citt\xE0\x1B[2J\x81 x"), "m"));
-  EXPECT_EQ(shown,
-            "t.txt:1:5: error 16: m\n  citt\xC3\xA0\xEF\xBF\xBD[2J\xEF\xBF\xBD x\n      ^\n");
+  EXPECT_EQ(
+      shown,
+      "t.txt:1:5: error: m [error 16]\n  citt\xC3\xA0\xEF\xBF\xBD[2J\xEF\xBF\xBD x\n      ^\n");
 }
 
 TEST(Diagnostic, AFieldQuotedInAMessageOrNoteIsMadeHarmlessToo) {
@@ -84,7 +85,7 @@ TEST(Diagnostic, AFieldQuotedInAMessageOrNoteIsMadeHarmlessToo) {
                      "the record \"a\x07\x08"
                      "b\" took it"});
   EXPECT_EQ(format_diagnostic(d),
-            "t.txt:1:1: error 16: found \"1\xEF\xBF\xBD[2J\"\n  x\n  ^\n"
+            "t.txt:1:1: error: found \"1\xEF\xBF\xBD[2J\" [error 16]\n  x\n  ^\n"
             "tracciato: note: the record \"a\xEF\xBF\xBD\xEF\xBF\xBD"
             "b\" took it\n");
 }
