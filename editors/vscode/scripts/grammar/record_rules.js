@@ -62,7 +62,9 @@ function keywordField(record, holding) {
     ways.push(capture(`${variants.missing}${S}`, raw(`${none}${IN_FIELD}+?${AT_FIELD_END}`)));
   }
   if (variants.overlong) {
-    ways.push(capture(`${variants.overlongScope}${S}`, raw(`(?i:${variants.overlong})${AT_FIELD_END}`)));
+    ways.push(
+      capture(`${variants.overlongScope}${S}`, raw(`(?i:${variants.overlong})${AT_FIELD_END}`)),
+    );
   }
   ways.push(capture(`keyword.other.record${S}`, raw(`(?i:${record.written})${AT_FIELD_END}`)));
   ways.push(capture(`invalid.deprecated.loose-keyword${S}`, raw(`${IN_FIELD}+?${AT_FIELD_END}`)));
