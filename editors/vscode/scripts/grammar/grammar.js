@@ -8,7 +8,7 @@
 const records = require('./records');
 const { readReference } = require('./reference');
 const { recordRules } = require('./record_rules');
-const { render, seq, raw, capture, captureWith } = require('./pattern');
+const { render, seq, raw, capture } = require('./pattern');
 const { scopes, IN_FIELD, BLANKS, FIELD_START, wholeField, headerPatterns } = require('./fields');
 
 const S = '.tracciato';

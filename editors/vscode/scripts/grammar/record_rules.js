@@ -4,7 +4,6 @@
 
 const { raw, seq, capture, render } = require('./pattern');
 const {
-  scopes,
   IN_FIELD,
   FIELD_START,
   AT_FIELD_END,
@@ -48,7 +47,7 @@ function namesRecord(record) {
   const fragments = record.fragments.map((f) => holds(f, record.anyCase)).join('');
   const each = record.variants?.each;
   if (!each || !record.variants.needed) return fragments;
-  return `${fragments}(?=${IN_FIELD}*(?:${each.join('|')}))`;
+  return `${fragments}${holds(`(?:${each.join('|')})`, record.anyCase)}`;
 }
 
 // The keyword field of a record named by the field: as the reference
@@ -118,4 +117,4 @@ function recordRules(record, fields, afterRecord) {
   return rules;
 }
 
-module.exports = { recordRules, scopes };
+module.exports = { recordRules };
