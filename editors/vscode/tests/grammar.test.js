@@ -233,6 +233,14 @@ const readerCases = [
       '«2»{invalid.illegal.extra-value}',
   ],
   [
+    'numbers may carry a sign, and a blank alone parts them',
+    LINE,
+    '[generale]\n[pendenze]\npendenza, +1250 -6',
+    'pendenza',
+    [LINE, 'meta.record.gradient.tracciato'],
+    '«pendenza»{kw}, «+1250»{n} «-6»{n}',
+  ],
+  [
     'a value left over on a record line is skipped: the decimal comma',
     LINE,
     '[generale]\n[pendenze]\npendenza, 1250, 2,5',
