@@ -20,5 +20,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 # Quiet, and with a wine prefix of the build's own, made at the first run.
+# Wine names Linux files in the locale's encoding: a bare machine sets no
+# locale, and in the C locale a file named with an accent cannot be made.
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    /usr/bin/env;WINEDEBUG=-all;WINEPREFIX=${CMAKE_BINARY_DIR}/wine;/usr/bin/wine)
+    /usr/bin/env;LC_ALL=C.UTF-8;WINEDEBUG=-all;WINEPREFIX=${CMAKE_BINARY_DIR}/wine;/usr/bin/wine)
