@@ -72,8 +72,14 @@ class LineReader {
     FieldReader& f = c_.fields();
     while (!f.at_end()) {
       c_.read_token();
-      if (f.at_end()) break;
-      for (int skip = 0; skip < 10 && contains(c_.token(), "-"); ++skip) c_.read_token();
+      if (f.at_end()) {
+        c_.last_field_read(RecordPlace::line_general);
+        break;
+      }
+      for (int skip = 0; skip < 10 && contains(c_.token(), "-"); ++skip) {
+        c_.comment_read(RecordPlace::line_general);
+        c_.read_token();
+      }
       const std::string token = c_.token();
       const NamedRecords named(RecordPlace::line_general, token);
       if (named.has(Record::route_length) && read_route_length() == ReadOutcome::returned) {
