@@ -105,7 +105,9 @@ class LineReader {
     const std::array<std::int32_t*, 3> values = {&header.area_start, &header.position,
                                                  &header.area_end};
     for (std::size_t v = 0; v < values.size(); ++v) {
-      if (holds_variant(entry, token, entry.variants[v])) *values[v] = c_.fields().i32();
+      if (!holds_variant(entry, token, entry.variants[v])) continue;
+      *values[v] = c_.fields().i32();
+      c_.values_read(Record::scenery);
     }
   }
 
