@@ -414,12 +414,6 @@ bool FieldSpan::holds(TextPosition place) const {
   return place.line == at.line - 1 && place.character >= first && place.character <= first + length;
 }
 
-std::optional<FieldSpan> ReadRecord::span_of(std::size_t field) const {
-  if (field < numbers.size()) return FieldSpan{numbers[field].at, numbers[field].width};
-  if (text_span && text_field_of(entry()) == field) return text_span;
-  return std::nullopt;
-}
-
 const ReadField* FileReading::field_at(TextPosition place) const {
   for (const ReadField& field : fields) {
     if (field.span.holds(place)) return &field;

@@ -76,8 +76,6 @@ struct ReadRecord {
   int last_line = 0;                                                  // of its last field read
 
   const RecordEntry& entry() const { return entry_of(record); }
-  // The span of the field at `field` of the vocabulary's fields, if read.
-  std::optional<FieldSpan> span_of(std::size_t field) const;
 };
 
 struct FileReading {
