@@ -75,20 +75,6 @@ Round compile_once(const CheckRequest& request, const std::array<std::string, 2>
   return round;
 }
 
-// Blanks a record out of its text, from its keyword to the end of its line,
-// keeping every other line and column where it was.
-void remove_record(std::string& text, const SourceLocation& record) {
-  std::size_t at = 0;
-  for (int line = 1; line < record.line && at < text.size(); ++line) {
-    at = next_line_start(text, at);
-    if (at == std::string::npos) return;
-  }
-  for (at += static_cast<std::size_t>(record.column - 1);
-       at < text.size() && line_end_at(text, at) == 0; ++at) {
-    text[at] = ' ';
-  }
-}
-
 // What makes two findings the same: kind, places and words. The source
 // lines are left out, as they follow from the places; formatting them for
 // every finding of every round cost more than the rounds themselves.
@@ -145,6 +131,18 @@ bool ends_the_check(Round& round, int n, std::size_t& spent, std::size_t budget)
   return true;
 }
 }  // namespace
+
+void remove_record(std::string& text, const SourceLocation& record) {
+  std::size_t at = 0;
+  for (int line = 1; line < record.line && at < text.size(); ++line) {
+    at = next_line_start(text, at);
+    if (at == std::string::npos) return;
+  }
+  for (at += static_cast<std::size_t>(record.column - 1);
+       at < text.size() && line_end_at(text, at) == 0; ++at) {
+    text[at] = ' ';
+  }
+}
 
 ShownFindings check_route_findings(const CheckRequest& request) {
   return check_text_findings(request, {read_file(request.line), read_file(request.train)});

@@ -41,4 +41,9 @@ ShownFindings check_route_findings(const CheckRequest& request);
 // the request's file names.
 ShownFindings check_text_findings(const CheckRequest& request, std::array<std::string, 2> texts);
 
+// Blanks a record out of its text, from its keyword to the end of its line,
+// keeping every other line and column where it was: a fault that ends the
+// reading is stepped over so, to read on past it.
+void remove_record(std::string& text, const SourceLocation& record);
+
 }  // namespace tracciato

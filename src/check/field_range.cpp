@@ -1,6 +1,7 @@
 #include "check/field_range.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "model/rounding.h"
@@ -29,29 +30,44 @@ std::int64_t kept_bits(std::int64_t value, const StoredForm& form) {
   return kept;
 }
 
-std::string low_bits_slip(const FieldEntry& field, std::int64_t value) {
+// "stored as 24 (the low 8 bits of gradient + 100), which reads back as -76".
+std::string low_bits_text(const FieldEntry& field, std::int64_t value) {
   const StoredForm& form = field.stored;
   const std::int64_t stored =
       kept_bits(round_half_even_div(value, form.divisor) + form.offset, form);
   std::string how = "the low " + std::to_string(form.bits) + " bits of " + std::string(field.name);
   if (form.offset != 0) how += " + " + std::to_string(form.offset);
+  return "stored as " + std::to_string(stored) + " (" + how + "), which reads back as " +
+         std::to_string((stored - form.offset) * form.divisor);
+}
+
+std::string low_bits_slip(const FieldEntry& field, std::int64_t value) {
   return named(field, value) + " lies outside " + bounds(field) +
-         ", the values its stored form holds: it is stored as " + std::to_string(stored) + " (" +
-         how + "), which reads back as " + std::to_string((stored - form.offset) * form.divisor);
+         ", the values its stored form holds: it is " + low_bits_text(field, value);
+}
+
+// The hours, minutes and seconds of the time whose part field `f` is, as
+// written; none when the record was not read that far.
+std::optional<std::array<std::int64_t, 3>> time_parts(const RecordEntry& entry, std::size_t f,
+                                                      std::span<const NumberRead> numbers) {
+  std::size_t first = f;
+  while (first > 0 && entry.fields[first - 1].stored.kind == StoredForm::Kind::clock) --first;
+  if (first + 3 > numbers.size()) return std::nullopt;
+  return std::array{numbers[first].value, numbers[first + 1].value, numbers[first + 2].value};
+}
+
+std::int64_t seconds_of(const std::array<std::int64_t, 3>& time) {
+  return time[0] * 3600 + time[1] * 60 + time[2];
 }
 
 // ": 7:75:00 counts as 08:15:00", of the time whose part field `f` is.
 std::string counted_as(const RecordEntry& entry, std::size_t f,
                        std::span<const NumberRead> numbers) {
-  std::size_t first = f;
-  while (first > 0 && entry.fields[first - 1].stored.kind == StoredForm::Kind::clock) --first;
-  if (first + 3 > numbers.size()) return {};
-  const std::int64_t h = numbers[first].value;
-  const std::int64_t m = numbers[first + 1].value;
-  const std::int64_t s = numbers[first + 2].value;
+  const auto time = time_parts(entry, f, numbers);
+  if (!time) return {};
   const auto two = [](std::int64_t n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); };
-  return ": " + std::to_string(h) + ":" + two(m) + ":" + two(s) + " counts as " +
-         clock_text(h * 3600 + m * 60 + s);
+  return ": " + std::to_string((*time)[0]) + ":" + two((*time)[1]) + ":" + two((*time)[2]) +
+         " counts as " + clock_text(seconds_of(*time));
 }
 
 std::string formula(const PackedWord& word, std::span<const FieldEntry> fields) {
@@ -166,7 +182,34 @@ std::optional<RangeSlip> lone_slip(const RecordEntry& entry, std::size_t f,
   }
 }
 
+// Whether every field of the word was read.
+bool word_read(const PackedWord& word, std::size_t count) {
+  return std::all_of(word.terms.begin(), word.terms.end(),
+                     [&](const PackedWord::Term& t) { return t.field < static_cast<int>(count); });
+}
+
 }  // namespace
+
+std::string stored_value(const RecordEntry& entry, std::size_t f,
+                         std::span<const NumberRead> numbers) {
+  if (f >= numbers.size() || f >= entry.fields.size()) return {};
+  const FieldEntry& field = entry.fields[f];
+  switch (field.stored.kind) {
+    case StoredForm::Kind::low_bits:
+      return "it is " + low_bits_text(field, numbers[f].value);
+    case StoredForm::Kind::packed: {
+      const PackedWord* word = word_of(entry, static_cast<int>(f));
+      if (word == nullptr || !word_read(*word, numbers.size())) return {};
+      return read_back_text(*word, entry.fields, read_back(*word, numbers));
+    }
+    case StoredForm::Kind::clock: {
+      const auto time = time_parts(entry, f, numbers);
+      return time ? "its time reads " + clock_text(seconds_of(*time)) : "";
+    }
+    default:
+      return {};
+  }
+}
 
 std::vector<RangeSlip> range_slips(const RecordEntry& entry, std::span<const NumberRead> numbers) {
   const std::size_t count = std::min(numbers.size(), entry.fields.size());
@@ -176,10 +219,7 @@ std::vector<RangeSlip> range_slips(const RecordEntry& entry, std::span<const Num
     if (auto slip = lone_slip(entry, f, numbers)) slips.push_back(std::move(*slip));
   }
   for (const PackedWord& word : entry.words) {
-    const bool all_read =
-        std::all_of(word.terms.begin(), word.terms.end(),
-                    [&](const PackedWord::Term& t) { return t.field < static_cast<int>(count); });
-    if (!all_read) continue;
+    if (!word_read(word, count)) continue;
     if (auto slip = packed_slip(entry, word, numbers.first(count))) {
       slips.push_back(std::move(*slip));
     }

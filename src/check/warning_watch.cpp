@@ -121,8 +121,10 @@ void WarningWatch::keyword(int text, LineColumn at, std::string_view field, Reco
 }
 
 // A record whose fields were parted by blanks or tabs is one field, and a
-// negative value in it makes the whole record a comment.
+// negative value in it makes the whole record a comment. Comments in
+// [generale] have always passed without a word; check keeps to that.
 void WarningWatch::comment(int text, LineColumn at, std::string_view field, RecordPlace place) {
+  if (place == RecordPlace::line_general) return;
   const auto run_in = keyword_run_into_value(field, place);
   if (!run_in) return;
   std::string message = "a comma is missing between " + quoted_excerpt(run_in->keyword) + " and " +

@@ -84,6 +84,7 @@ std::int64_t FieldReader::number(std::int64_t low, std::int64_t high) {
     ++next_;
   }
   const bool empty = next_ == begin;
+  const int width = static_cast<int>(next_ - begin);
   end_number(begin);
   if (empty && on_empty_number_) on_empty_number_(last_);
   if (negative) value = -value;
@@ -93,7 +94,7 @@ std::int64_t FieldReader::number(std::int64_t low, std::int64_t high) {
                                   : std::to_string(value);
     fail(shown + " does not fit in " + std::to_string(low) + ".." + std::to_string(high));
   }
-  if (numbers_ != nullptr) numbers_->push_back({last_, value});
+  if (numbers_ != nullptr) numbers_->push_back({last_, value, width});
   return value;
 }
 

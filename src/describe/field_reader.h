@@ -21,10 +21,12 @@ struct LineColumn {
   friend bool operator==(const LineColumn&, const LineColumn&) = default;
 };
 
-// A number as read, and where its field starts.
+// A number as read, where its field starts, and how many bytes its sign
+// and digits take there (0 for an empty field, which reads 0).
 struct NumberRead {
   LineColumn at;
   std::int64_t value = 0;
+  int width = 0;
 };
 
 // A field that cannot be read: the text ended, or a number field holds

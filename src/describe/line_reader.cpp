@@ -72,8 +72,14 @@ class LineReader {
     FieldReader& f = c_.fields();
     while (!f.at_end()) {
       c_.read_token();
-      if (f.at_end()) break;
-      for (int skip = 0; skip < 10 && contains(c_.token(), "-"); ++skip) c_.read_token();
+      if (f.at_end()) {
+        c_.last_field_read(RecordPlace::line_general);
+        break;
+      }
+      for (int skip = 0; skip < 10 && contains(c_.token(), "-"); ++skip) {
+        c_.comment_read(RecordPlace::line_general);
+        c_.read_token();
+      }
       const std::string token = c_.token();
       const NamedRecords named(RecordPlace::line_general, token);
       if (named.has(Record::route_length) && read_route_length() == ReadOutcome::returned) {
@@ -99,7 +105,9 @@ class LineReader {
     const std::array<std::int32_t*, 3> values = {&header.area_start, &header.position,
                                                  &header.area_end};
     for (std::size_t v = 0; v < values.size(); ++v) {
-      if (holds_variant(entry, token, entry.variants[v])) *values[v] = c_.fields().i32();
+      if (!holds_variant(entry, token, entry.variants[v])) continue;
+      *values[v] = c_.fields().i32();
+      c_.values_read(Record::scenery);
     }
   }
 

@@ -67,11 +67,13 @@ bool ReadingContext::next_record_keyword(RecordPlace place) {
   if (fields_->at_end()) return false;
   read_token();
   for (int comment = 0; comment < 2 && contains(token_, "-"); ++comment) {
-    observer_.comment(text_, keyword_at_, token_, place);
+    comment_read(place);
     if (fields_->at_end()) return false;
     read_token();
   }
-  return !fields_->at_end();
+  if (!fields_->at_end()) return true;
+  last_field_read(place);
+  return false;
 }
 
 CellArray& ReadingContext::cells() {

@@ -64,6 +64,12 @@ class ReadingContext {
   }
   // Tells the observer of the field just read before [generale].
   void preamble_read(bool opens) { observer_.preamble(text_, keyword_at_, token_, opens); }
+  // Tells the observer of the field just read in a keyword's place: a
+  // comment skipped for its hyphen, or the text's last field.
+  void comment_read(RecordPlace place) { observer_.comment(text_, keyword_at_, token_, place); }
+  void last_field_read(RecordPlace place) {
+    observer_.last_field(text_, keyword_at_, token_, place);
+  }
   // Tells the observer which class a curve keyword was read as and
   // the metres the curve runs over.
   void curve_read(std::string_view keyword, int curve_class, LineColumn at, std::int64_t start,

@@ -38,6 +38,10 @@ class ReadingObserver {
   // keyword of `place` could stand.
   virtual void comment(int /*text*/, LineColumn /*at*/, std::string_view /*field*/,
                        RecordPlace /*place*/) {}
+  // The text's very last field, where a record's keyword of `place` could
+  // stand: it is read but never acted upon (often the closing [fine]).
+  virtual void last_field(int /*text*/, LineColumn /*at*/, std::string_view /*field*/,
+                          RecordPlace /*place*/) {}
   // The record just named is passed over with its values unread, as the
   // format asks (a curve, when no line file is written): nothing on its
   // line is left over.
