@@ -1,0 +1,124 @@
+#include "lsp/message_framing.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace tracciato {
+namespace {
+
+constexpr std::size_t longest_header_line = 4096;
+constexpr std::size_t chunk = 64 * 1024;
+
+bool same_letters(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+std::string_view trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The length a Content-Length value states: digits alone, at most the
+// largest message.
+std::optional<std::size_t> stated_length(std::string_view value) {
+  if (value.empty()) return std::nullopt;
+  std::size_t length = 0;
+  for (const char c : value) {
+    if (c < '0' || c > '9') return std::nullopt;
+    length = length * 10 + static_cast<std::size_t>(c - '0');
+    if (length > largest_message) return std::nullopt;
+  }
+  return length;
+}
+
+}  // namespace
+
+bool MessageReader::fill() {
+  if (read_at_ > 0 && read_at_ >= buffer_.size() / 2) {
+    buffer_.erase(0, read_at_);
+    read_at_ = 0;
+  }
+  std::array<char, chunk> bytes{};
+  const std::size_t got = source_(bytes.data(), bytes.size());
+  buffer_.append(bytes.data(), std::min(got, bytes.size()));
+  return got > 0;
+}
+
+bool MessageReader::header_line(std::string& line, bool& too_long) {
+  line.clear();
+  too_long = false;
+  for (;;) {
+    const std::size_t end = buffer_.find('\n', read_at_);
+    const std::size_t stop = end == std::string::npos ? buffer_.size() : end;
+    // A line longer than any header is no header: it is passed over
+    // without being kept, so that a flood of bytes without a line end
+    // costs no memory.
+    if (!too_long) line.append(buffer_, read_at_, stop - read_at_);
+    if (line.size() > longest_header_line) {
+      too_long = true;
+      line.clear();
+    }
+    read_at_ = stop;
+    if (end != std::string::npos) {
+      ++read_at_;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      return true;
+    }
+    if (!fill()) return false;
+  }
+}
+
+bool MessageReader::body(std::size_t length, std::string& out) {
+  out.clear();
+  while (out.size() < length) {
+    if (read_at_ == buffer_.size() && !fill()) return false;
+    const std::size_t take = std::min(length - out.size(), buffer_.size() - read_at_);
+    out.append(buffer_, read_at_, take);
+    read_at_ += take;
+  }
+  return true;
+}
+
+Framed MessageReader::next() {
+  for (;;) {
+    std::optional<std::size_t> length;
+    std::string why;
+    bool any_header = false;
+    std::string line;
+    bool too_long = false;
+    for (;;) {
+      if (!header_line(line, too_long)) return {Framed::Kind::end, {}};
+      if (line.empty() && !too_long) break;
+      any_header = true;
+      const std::size_t colon = line.find(':');
+      if (colon == std::string::npos) continue;  // not a header: skipped as the others
+      if (!same_letters(trimmed(std::string_view(line).substr(0, colon)), "Content-Length")) {
+        continue;
+      }
+      const std::string_view value = trimmed(std::string_view(line).substr(colon + 1));
+      length = stated_length(value);
+      if (!length) {
+        why = "the header's Content-Length is not a length of at most " +
+              std::to_string(largest_message) + " bytes";
+      }
+    }
+    if (!any_header) continue;  // a blank line between messages
+    if (!length) {
+      if (why.empty()) why = "the header has no Content-Length";
+      return {Framed::Kind::broken, why};
+    }
+    Framed message{Framed::Kind::message, {}};
+    if (!body(*length, message.text)) return {Framed::Kind::end, {}};
+    return message;
+  }
+}
+
+std::string framed(std::string_view body) {
+  return "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + std::string(body);
+}
+
+}  // namespace tracciato
