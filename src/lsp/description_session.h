@@ -28,7 +28,7 @@ namespace tracciato {
 // a file no open description pairs with any more is shown no diagnostics.
 class DescriptionSession {
  public:
-  using Send = std::function<void(nlohmann::json message)>;
+  using Send = std::function<void(const nlohmann::json& message)>;
   explicit DescriptionSession(Send send) : send_(std::move(send)) {}
 
   // The notifications' params; each throws InvalidParams for a shape it

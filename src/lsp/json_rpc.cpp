@@ -22,15 +22,14 @@ Incoming invalid(json id, std::string why) {
 Incoming classified(const json& message) {
   if (!message.is_object()) return invalid(nullptr, "a message is a JSON object");
   const auto id = message.find("id");
+  const json given_id = id == message.end() ? json(nullptr) : *id;
   const auto method = message.find("method");
   if (method == message.end()) {
     const bool answers = message.contains("result") || message.contains("error");
     if (id != message.end() && answers) return {Incoming::Kind::response, *id, {}, {}, {}};
-    return invalid(id == message.end() ? json(nullptr) : *id, "the message has no method");
+    return invalid(given_id, "the message has no method");
   }
-  if (!method->is_string())
-    return invalid(id == message.end() ? json(nullptr) : *id,
-                   "the message's method is not a string");
+  if (!method->is_string()) return invalid(given_id, "the message's method is not a string");
   Incoming in;
   in.method = method->get<std::string>();
   if (const auto params = message.find("params"); params != message.end()) in.params = *params;
@@ -38,8 +37,9 @@ Incoming classified(const json& message) {
     in.kind = Incoming::Kind::notification;
     return in;
   }
-  if (!usable_id(*id))
+  if (!usable_id(*id)) {
     return invalid(nullptr, "the request's id is neither a string nor a whole number");
+  }
   in.kind = Incoming::Kind::request;
   in.id = *id;
   return in;

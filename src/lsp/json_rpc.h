@@ -20,8 +20,10 @@ constexpr int internal_error = -32603;
 constexpr int server_not_initialized = -32002;
 }  // namespace rpc_error
 
-// One message received, told apart by its members.
-struct Incoming {
+// One message received, told apart by its members. (nlohmann::json's
+// destructor may allocate, and so throw, when it takes apart a deep value;
+// the check of exceptions in destructors blames every class that holds one.)
+struct Incoming {  // NOLINT(bugprone-exception-escape)
   enum class Kind {
     request,       // a method and an id
     notification,  // a method alone

@@ -27,7 +27,7 @@ class RefusedRequest : public std::runtime_error {
 LanguageServer::LanguageServer(std::string version, Send send)
     : version_(std::move(version)),
       send_(std::move(send)),
-      session_([this](json message) { send_(message); }) {}
+      session_([this](const json& message) { send_(message); }) {}
 
 void LanguageServer::receive_text(std::string_view body, ServerClock::time_point now) {
   receive(json::parse(body, nullptr, false), now);

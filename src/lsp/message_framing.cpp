@@ -8,7 +8,7 @@ namespace tracciato {
 namespace {
 
 constexpr std::size_t longest_header_line = 4096;
-constexpr std::size_t chunk = 64 * 1024;
+constexpr std::size_t chunk = std::size_t{64} << 10;
 
 bool same_letters(std::string_view a, std::string_view b) {
   const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
@@ -83,36 +83,39 @@ bool MessageReader::body(std::size_t length, std::string& out) {
   return true;
 }
 
+MessageReader::Header MessageReader::header() {
+  Header read;
+  std::string line;
+  bool too_long = false;
+  for (;;) {
+    if (!header_line(line, too_long)) {
+      read.ended = true;
+      return read;
+    }
+    if (line.empty() && !too_long) return read;
+    read.any = true;
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;  // no header: passed over as the unknown ones
+    const std::string_view text(line);
+    if (!same_letters(trimmed(text.substr(0, colon)), "Content-Length")) continue;
+    read.length = stated_length(trimmed(text.substr(colon + 1)));
+    read.bad_length = !read.length;
+  }
+}
+
 Framed MessageReader::next() {
   for (;;) {
-    std::optional<std::size_t> length;
-    std::string why;
-    bool any_header = false;
-    std::string line;
-    bool too_long = false;
-    for (;;) {
-      if (!header_line(line, too_long)) return {Framed::Kind::end, {}};
-      if (line.empty() && !too_long) break;
-      any_header = true;
-      const std::size_t colon = line.find(':');
-      if (colon == std::string::npos) continue;  // not a header: skipped as the others
-      if (!same_letters(trimmed(std::string_view(line).substr(0, colon)), "Content-Length")) {
-        continue;
-      }
-      const std::string_view value = trimmed(std::string_view(line).substr(colon + 1));
-      length = stated_length(value);
-      if (!length) {
-        why = "the header's Content-Length is not a length of at most " +
-              std::to_string(largest_message) + " bytes";
-      }
-    }
-    if (!any_header) continue;  // a blank line between messages
-    if (!length) {
-      if (why.empty()) why = "the header has no Content-Length";
-      return {Framed::Kind::broken, why};
+    const Header header = this->header();
+    if (header.ended) return {Framed::Kind::end, {}};
+    if (!header.any) continue;  // a blank line between messages
+    if (!header.length) {
+      return {Framed::Kind::broken,
+              header.bad_length ? "the header's Content-Length is not a length of at most " +
+                                      std::to_string(largest_message) + " bytes"
+                                : "the header has no Content-Length"};
     }
     Framed message{Framed::Kind::message, {}};
-    if (!body(*length, message.text)) return {Framed::Kind::end, {}};
+    if (!body(*header.length, message.text)) return {Framed::Kind::end, {}};
     return message;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,14 @@ class MessageReader {
   Framed next();
 
  private:
+  // A header, up to the blank line that ends it.
+  struct Header {
+    bool ended = false;  // the input ended first
+    bool any = false;    // it has a line
+    std::optional<std::size_t> length;
+    bool bad_length = false;  // a Content-Length that is no usable length
+  };
+  Header header();
   // The next header line, without its line end, or none and `too_long`
   // for a line longer than any header; false at the end of the input.
   bool header_line(std::string& line, bool& too_long);

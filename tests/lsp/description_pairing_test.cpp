@@ -34,10 +34,9 @@ TEST(DescriptionPairing, TheNameTellsTheSideTheScenarioAndTheNumber) {
   };
   for (const Case& c : cases) {
     const auto name = description_name(c.name);
-    const std::string read =
-        name ? (name->side == Side::line ? "line " : "train ") + name->scenario + " " +
-                   name->train_number
-             : "";
+    const std::string read = name ? (name->side == Side::line ? "line " : "train ") +
+                                        name->scenario + " " + name->train_number
+                                  : "";
     EXPECT_EQ(read, c.read) << c.name;
   }
 }
@@ -58,8 +57,7 @@ TEST(DescriptionPairing, ALineIsReadWithItsFirstTrainByNameTheOpenOnesFirst) {
   }
   const std::string at = path_text(folder, "");
   OpenDocuments open;
-  EXPECT_EQ(plan_text(pair_plan(at + "S_linea.txt", open), at),
-            "S_linea.txt + S_10-.txt as S 10");
+  EXPECT_EQ(plan_text(pair_plan(at + "S_linea.txt", open), at), "S_linea.txt + S_10-.txt as S 10");
   open.open(at + "S_3-.txt", {"file:///x", train_text, 1});  // not yet on disk
   open.open(at + "S_4-.txt", {"file:///y", train_text, 1});
   EXPECT_EQ(plan_text(pair_plan(at + "S_linea.txt", open), at), "S_linea.txt + S_3-.txt as S 3");

@@ -138,9 +138,10 @@ TEST(DescriptionSession, TheOpenBufferTakesThePlaceOfTheDiskInBothFiles) {
       "[generale]\nlunghezza percorso, 10000\n[curve]\npendenza, 2000, 4\npendenza, 3050, 4\n"
       "[fine]\n";
   r.server.open(r.line, mended_line);
-  r.server.open(r.train, "[generale]\nvelocita, 0, 100\n"
-                         "stazione, 0, 12, 400, 0,0,0, 0,0,0, 0,0,0, 1, 8,30,0, ORVENA\n"
-                         "segnale, 1500, 2, 3, 1, 0, 0, 0, 0,0,0, 0\n[fine]\n");
+  r.server.open(r.train,
+                "[generale]\nvelocita, 0, 100\n"
+                "stazione, 0, 12, 400, 0,0,0, 0,0,0, 0,0,0, 1, 8,30,0, ORVENA\n"
+                "segnale, 1500, 2, 3, 1, 0, 0, 0, 0,0,0, 0\n[fine]\n");
   const std::vector<json> sent = r.server.advance(milliseconds(0));
   // One check for the two, each shown it.
   EXPECT_EQ(sent, (std::vector<json>{
@@ -262,7 +263,7 @@ TEST(DescriptionSession, ALineIsShownWhatItsOwnTrainFinds) {
 // The session alone, for the texts its buffers hold.
 struct Session {
   std::vector<json> sent;
-  DescriptionSession session{[this](json message) { sent.push_back(std::move(message)); }};
+  DescriptionSession session{[this](const json& message) { sent.push_back(message); }};
   ServerClock::time_point now{};
 
   std::string text(const std::string& uri) const {
@@ -275,8 +276,8 @@ TEST(DescriptionSession, ChangesApplyInTurnInUtf16UnitsWhichAreBytesHere) {
   TempFolder folder;
   const std::string uri = uri_of(folder, "S_linea.txt");
   Session s;
-  s.session.did_open({{"textDocument", {{"uri", uri}, {"version", 1}, {"text", "PRAD\xC3\x88\r\n"}}}},
-                     s.now);
+  s.session.did_open(
+      {{"textDocument", {{"uri", uri}, {"version", 1}, {"text", "PRAD\xC3\x88\r\n"}}}}, s.now);
   s.session.did_change(
       {{"textDocument", {{"uri", uri}, {"version", 2}}},
        {"contentChanges",
@@ -310,10 +311,10 @@ TEST(DescriptionSession, AChangeItCannotReadOrToAFileNotOpenChangesNothing) {
   s.session.did_open({{"textDocument", {{"uri", uri}, {"version", 1}, {"text", "abc"}}}}, s.now);
   for (const json& changes : {json{edit(0, 0, 0, 1, "x"), {{"range", 5}, {"text", "y"}}},
                               json{edit(0, 0, 0, 1, "x"), {{"text", 5}}}, json("abc")}) {
-    EXPECT_THROW(s.session.did_change({{"textDocument", {{"uri", uri}, {"version", 2}}},
-                                       {"contentChanges", changes}},
-                                      s.now),
-                 InvalidParams);
+    EXPECT_THROW(
+        s.session.did_change(
+            {{"textDocument", {{"uri", uri}, {"version", 2}}}, {"contentChanges", changes}}, s.now),
+        InvalidParams);
     EXPECT_EQ(s.text(uri), "abc");
   }
   s.session.did_close({{"textDocument", {{"uri", "file:///elsewhere/S_linea.txt"}}}}, s.now);

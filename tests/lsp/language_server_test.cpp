@@ -31,9 +31,9 @@ TEST(LanguageServer, InitializeAnnouncesWhatItDoesAndItsVersion) {
       {"semanticTokensProvider", {{"legend", semantic_tokens_legend()}, {"full", true}}},
   };
   EXPECT_EQ(f.request("initialize", {{"capabilities", json::object()}}, 7),
-            std::vector<json>{result(7, {{"capabilities", capabilities},
-                                         {"serverInfo", {{"name", "tracciato"},
-                                                         {"version", "9.9.9"}}}})});
+            std::vector<json>{
+                result(7, {{"capabilities", capabilities},
+                           {"serverInfo", {{"name", "tracciato"}, {"version", "9.9.9"}}}})});
   EXPECT_EQ(f.request("initialize", json::object(), 8),
             std::vector<json>{error(8, -32600, "already initialized")});
   EXPECT_TRUE(f.notify("initialized", json::object()).empty());

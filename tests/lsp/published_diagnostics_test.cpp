@@ -54,8 +54,8 @@ TEST(PublishedDiagnostics, ARangeCoversTheFieldToItsCommaOrTheLinesEndBlanksLeft
 }
 
 TEST(PublishedDiagnostics, NotesArePlacesOfTheirOwnOrLinesOfTheMessage) {
-  const DescriptionPair pair = pair_of("[generale]\ncartello_indicatore, 100, (A)\n",
-                                       "[generale]\nstazione, 0, 12, 400\n");
+  const DescriptionPair pair =
+      pair_of("[generale]\ncartello_indicatore, 100, (A)\n", "[generale]\nstazione, 0, 12, 400\n");
   Diagnostic replaced = warning("replaced", at("t.txt", 2, 11), "takes the place of a signboard");
   replaced.notes = {{at("l.txt", 2, 22), "cell 3 held a signboard"},
                     {std::nullopt, "see docs/formats.md, 4.2 Stations"}};
@@ -68,16 +68,14 @@ TEST(PublishedDiagnostics, NotesArePlacesOfTheirOwnOrLinesOfTheMessage) {
   const auto published = published_diagnostics(found, pair, uris);
   json with_note = diagnostic(2, "replaced", range(1, 10, 11),
                               "takes the place of a signboard\nsee docs/formats.md, 4.2 Stations");
-  with_note["relatedInformation"] = {
-      {{"location", {{"uri", uris[0]}, {"range", range(1, 21, 24)}}},
-       {"message", "cell 3 held a signboard"}}};
+  with_note["relatedInformation"] = {{{"location", {{"uri", uris[0]}, {"range", range(1, 21, 24)}}},
+                                      {"message", "cell 3 held a signboard"}}};
   // A fault of no place: the line description's first line.
-  json placeless = diagnostic(
-      1, "error 12", range(0, 0, 10),
-      "no free cell\nsee docs/formats.md, 7. Error codes\nthe check stops here");
-  placeless["relatedInformation"] = {
-      {{"location", {{"uri", uris[1]}, {"range", range(1, 13, 15)}}},
-       {"message", "cell 560 holds a slowdown start point"}}};
+  json placeless =
+      diagnostic(1, "error 12", range(0, 0, 10),
+                 "no free cell\nsee docs/formats.md, 7. Error codes\nthe check stops here");
+  placeless["relatedInformation"] = {{{"location", {{"uri", uris[1]}, {"range", range(1, 13, 15)}}},
+                                      {"message", "cell 560 holds a slowdown start point"}}};
   EXPECT_EQ(published[0], json::array({placeless}));
   EXPECT_EQ(published[1], json::array({with_note}));
 }

@@ -66,15 +66,14 @@ class ServerFixture {
   }
 
   std::vector<json> open(const std::string& uri, const std::string& text, int version = 1) {
-    return notify("textDocument/didOpen",
-                  {{"textDocument",
-                    {{"uri", uri}, {"languageId", "tracciato"}, {"version", version},
-                     {"text", text}}}});
+    return notify(
+        "textDocument/didOpen",
+        {{"textDocument",
+          {{"uri", uri}, {"languageId", "tracciato"}, {"version", version}, {"text", text}}}});
   }
   std::vector<json> change(const std::string& uri, int version, const std::vector<json>& changes) {
-    return notify("textDocument/didChange",
-                  {{"textDocument", {{"uri", uri}, {"version", version}}},
-                   {"contentChanges", json(changes)}});
+    return notify("textDocument/didChange", {{"textDocument", {{"uri", uri}, {"version", version}}},
+                                             {"contentChanges", json(changes)}});
   }
   std::vector<json> close(const std::string& uri) {
     return notify("textDocument/didClose", {{"textDocument", {{"uri", uri}}}});
