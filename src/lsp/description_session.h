@@ -50,8 +50,8 @@ class DescriptionSession {
   std::optional<std::pair<DescriptionPair, Side>> pair_for(const std::string& uri) const;
 
  private:
-  // Checks the pair of every open description that holds `path` (of each
-  // open one, with none), `delay` from now.
+  // Checks, at `when`, the pair of every open description whose pair holds
+  // `path`; without a path, of every open description.
   void schedule_pairs_of(const std::optional<std::string>& path, ServerClock::time_point when);
   // Empties the diagnostics of the files no open description pairs with.
   void clear_out_of_view();

@@ -1,5 +1,6 @@
 #include "lsp/published_diagnostics.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/path_text.h"
