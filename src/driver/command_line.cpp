@@ -18,6 +18,7 @@
 #include "driver/diff_command.h"
 #include "driver/export_command.h"
 #include "driver/inspect_command.h"
+#include "driver/lsp_command.h"
 #include "driver/option_values.h"
 #include "driver/render_command.h"
 #include "platform/executable_folder.h"
@@ -114,6 +115,11 @@ struct DiffLine {
   std::string format = "text";
 };
 
+struct LspLine {
+  Command command;
+  bool stdio = false;  // the one transport: taken, as editors pass it
+};
+
 // The whole command line: the options before the command, then each command's.
 struct CommandLine {
   Command early;
@@ -124,6 +130,7 @@ struct CommandLine {
   InspectLine inspect;
   DiffLine diff;
   Command render;
+  LspLine lsp;
 };
 
 CLI::App* add_command(CLI::App& app, const char* name, const char* help) {
@@ -220,6 +227,14 @@ void define_render(CLI::App& app, Command& r) {
   for (const auto& [name, help] : options) r.add(name, help);
 }
 
+void define_lsp(CLI::App& app, LspLine& l) {
+  l.command.define(add_command(app, "lsp",
+                               "Serve an editor the language server protocol for the two "
+                               "descriptions, on standard input and output"));
+  l.command.app().add_flag("--stdio", l.stdio,
+                           "Speak over standard input and output (the default, and the only way)");
+}
+
 void define(CLI::App& app, CommandLine& c) {
   app.require_subcommand(0, 1);
   app.allow_extras();
@@ -234,6 +249,7 @@ void define(CLI::App& app, CommandLine& c) {
   define_inspect(app, c.inspect);
   define_diff(app, c.diff);
   define_render(app, c.render);
+  define_lsp(app, c.lsp);
 }
 
 // What the parser leaves unread: an unknown option or a stray argument.
@@ -278,6 +294,7 @@ std::pair<Command*, std::vector<std::string>> chosen(CommandLine& c) {
   if (c.inspect.command.parsed()) return {&c.inspect.command, {}};
   if (c.diff.command.parsed()) return {&c.diff.command, {}};
   if (c.render.parsed()) return {&c.render, {"--scenario", "--train-number"}};
+  if (c.lsp.command.parsed()) return {&c.lsp.command, {}};
   return {&c.build, {}};
 }
 
@@ -285,8 +302,9 @@ std::pair<Command*, std::vector<std::string>> chosen(CommandLine& c) {
 // unread, an option before the command that it cannot take, a required
 // option not given.
 std::optional<std::string> refusal(CommandLine& c) {
-  for (const Command* part : {&c.early, &c.build, &c.compile.command, &c.exporter.command,
-                              &c.check.command, &c.inspect.command, &c.diff.command, &c.render}) {
+  for (const Command* part :
+       {&c.early, &c.build, &c.compile.command, &c.exporter.command, &c.check.command,
+        &c.inspect.command, &c.diff.command, &c.render, &c.lsp.command}) {
     if (auto rest = leftover(part->app())) return rest;
   }
   const auto [command, required] = chosen(c);
@@ -399,13 +417,20 @@ int render(const Command& r) {
   return run_render_command(source, options);
 }
 
-int dispatch(CommandLine& c, const char* argv0) {
+// The server names its version as --version does, without the program's name.
+int lsp(const std::string& version) {
+  constexpr std::string_view program = "tracciato ";
+  return run_lsp_command(version.starts_with(program) ? version.substr(program.size()) : version);
+}
+
+int dispatch(CommandLine& c, const char* argv0, const std::string& version) {
   if (c.compile.command.parsed()) return compile(c.compile);
   if (c.exporter.command.parsed()) return export_texts(c.exporter);
   if (c.check.command.parsed()) return check(c.check);
   if (c.inspect.command.parsed()) return inspect(c.inspect);
   if (c.diff.command.parsed()) return diff(c.diff);
   if (c.render.parsed()) return render(c.render);
+  if (c.lsp.command.parsed()) return lsp(version);
   return build(c.build, argv0);
 }
 
@@ -424,7 +449,7 @@ int run_command_line(int argc, const char* const* argv, const std::string& versi
     return app.exit(e) == 0 ? exit_clean : exit_io_or_usage;
   }
   if (const auto refused = refusal(command_line)) return usage_failure(*refused);
-  return dispatch(command_line, argv[0]);
+  return dispatch(command_line, argv[0], version);
 }
 
 }  // namespace tracciato
