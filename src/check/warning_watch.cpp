@@ -7,6 +7,7 @@
 #include "check/encoding_scan.h"
 #include "check/keyword_spellings.h"
 #include "model/feature_words.h"
+#include "model/scenario_view.h"
 
 namespace tracciato {
 namespace {
@@ -184,8 +185,8 @@ void WarningWatch::position(int text, LineColumn at, std::int64_t m, std::int64_
   if (m % 50 != 0) {
     add(Warning::off_grid, text, at,
         metres(m) + " is not a multiple of 50: the record is laid from cell " +
-            std::to_string(cell) + ", which holds metres " + std::to_string((cell - 1) * 50) +
-            " to " + std::to_string(cell * 50),
+            std::to_string(cell) + ", which holds metres " + std::to_string(point_metres(cell)) +
+            " to " + std::to_string(profile_metres(cell)),
         m);
   }
   if (one_of(laid_in_order, record)) {

@@ -8,7 +8,7 @@
 #include "check/field_range.h"
 #include "lsp/protocol_terms.h"
 #include "lsp/record_fields.h"
-#include "model/rounding.h"
+#include "model/scenario_view.h"
 #include "platform/path_text.h"
 
 namespace tracciato {
@@ -45,9 +45,9 @@ std::string keyword_summary(const ReadRecord& record) {
 
 // Where a position took the record: its cell, and the line's kilometre.
 std::string placement_text(const ReadRecord::Placement& laid, const Chainage& chainage) {
-  const std::int64_t cell_metres = round_half_even_div(laid.metres, 50) * 50;
   return ", at km " + chainage.at(laid.metres) + "; laid from cell " + std::to_string(laid.cell) +
-         ", which stands at " + metres(cell_metres) + ".";
+         ", which holds metres " + std::to_string(point_metres(laid.cell)) + " to " +
+         std::to_string(profile_metres(laid.cell)) + ".";
 }
 
 std::string curve_text(const std::pair<std::int64_t, std::int64_t>& span,

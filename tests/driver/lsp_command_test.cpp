@@ -98,7 +98,13 @@ TEST(LspCommand, AnswersAndPublishesOverItsStandardStreams) {
             json({{"jsonrpc", "2.0"},
                   {"id", nullptr},
                   {"error", {{"code", -32700}, {"message", "the header has no Content-Length"}}}}));
-  EXPECT_EQ(sent[4], json({{"jsonrpc", "2.0"}, {"id", 2}, {"result", nullptr}}));
+  // The hover's whole text is the hover's tests' to pin; here, that it arrives.
+  EXPECT_EQ(sent[4]["id"], 2);
+  EXPECT_EQ(sent[4]["result"]["range"], json({{"start", {{"line", 2}, {"character", 9}}},
+                                              {"end", {{"line", 2}, {"character", 13}}}}));
+  EXPECT_TRUE(sent[4]["result"]["contents"]["value"].get<std::string>().starts_with(
+      "**signal** `segnale`, field 1 of 11: `posizione` (m)\n"))
+      << sent[4];
   EXPECT_EQ(sent[5], json({{"jsonrpc", "2.0"}, {"id", 3}, {"result", nullptr}}));
 }
 

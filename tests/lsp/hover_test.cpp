@@ -29,14 +29,14 @@ TEST(Hover, AValueTellsItsFieldAndWhatTheFilesKeepOfIt) {
 TEST(Hover, APositionTellsItsCellAndTheLinesKilometre) {
   EXPECT_EQ(hover_text(short_pair(), Side::train, {4, 11}),
             "**signal** `segnale`, field 1 of 11: `posizione` (m)\n\nwhere the signal stands\n\n"
-            "Value: `1600` m, at km 3+600; laid from cell 33, which stands at 1600 m.\n\n"
+            "Value: `1600` m, at km 3+600; laid from cell 33, which holds metres 1600 to 1650.\n\n"
             "Kept in: its point cell i, kind 1; boards in i - 2, i - 4, i - 6, i - 8.");
   // Off the grid, the record is laid from the cell the position rounds to.
   const auto pair = description_pair(short_line, "[generale]\nvelocita, 1010, 100\n[fine]\n");
   EXPECT_EQ(hover_text(pair, Side::train, {1, 10}),
             "**speed limit** `velocita`, field 1 of 2: `position` (m)\n\n"
             "where the speed limit starts\n\n"
-            "Value: `1010` m, at km 3+010; laid from cell 20, which stands at 1000 m.\n\n"
+            "Value: `1010` m, at km 3+010; laid from cell 20, which holds metres 950 to 1000.\n\n"
             "Kept in: the first cell of its run, `round(position/50)`.\n\n"
             "**warning**: the first speed limit record starts at 1010 m: the track before it "
             "gets 0; start the profile with a record at 0 m `[-Wprofile-start]`\n\n"

@@ -7,7 +7,7 @@
 
 -- The hover names the field under the cursor. Set to the field's name,
 -- "posizione", to check that the hover says it.
-local HOVER_FIELD = nil
+local HOVER_FIELD = "posizione"
 
 local failures = {}
 local function expect(what, holds)
