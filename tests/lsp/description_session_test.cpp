@@ -46,8 +46,11 @@ json related(const std::string& uri, json range, const std::string& message) {
   return {{"location", {{"uri", uri}, {"range", std::move(range)}}}, {"message", message}};
 }
 
-json published(const std::string& uri, json diagnostics, std::optional<int> version) {
-  json params = {{"uri", uri}, {"diagnostics", std::move(diagnostics)}};
+// The diagnostics as a list: a json made from one braced element is that
+// element with clang, not an array of it.
+json published(const std::string& uri, const std::vector<json>& diagnostics,
+               std::optional<int> version) {
+  json params = {{"uri", uri}, {"diagnostics", diagnostics}};
   if (version) params["version"] = *version;
   return params;
 }
@@ -87,13 +90,13 @@ TEST(DescriptionSession, BothFilesAreShownWhatCheckFindsInThem) {
   json replaced = diagnostic(2, "replaced", range(2, 10, 11),
                              "the station's stop cell, cell 3, takes the place of a signboard, "
                              "which is lost\nsee docs/formats.md, 4.2 Stations");
-  replaced["relatedInformation"] = {
-      related(r.line, range(6, 21, 24), "cell 3 held a signboard, laid by this record")};
+  replaced["relatedInformation"] = json::array(
+      {related(r.line, range(6, 21, 24), "cell 3 held a signboard, laid by this record")});
   json taken = diagnostic(1, "error 16", range(4, 9, 13),
                           "the signal's cell is already taken (at 1500 m)\nsee docs/formats.md, "
                           "7. Error codes");
-  taken["relatedInformation"] = {
-      related(r.train, range(3, 9, 13), "cell 31 already holds a signal, laid by this record")};
+  taken["relatedInformation"] = json::array(
+      {related(r.train, range(3, 9, 13), "cell 31 already holds a signal, laid by this record")});
   EXPECT_EQ(published_for(sent, r.train),
             std::vector<json>{published(r.train, {replaced, taken}, 3)});
 }
@@ -147,10 +150,10 @@ TEST(DescriptionSession, TheOpenBufferTakesThePlaceOfTheDiskInBothFiles) {
   EXPECT_EQ(sent, (std::vector<json>{
                       {{"jsonrpc", "2.0"},
                        {"method", "textDocument/publishDiagnostics"},
-                       {"params", published(r.line, json::array(), 1)}},
+                       {"params", published(r.line, {}, 1)}},
                       {{"jsonrpc", "2.0"},
                        {"method", "textDocument/publishDiagnostics"},
-                       {"params", published(r.train, json::array(), 1)}},
+                       {"params", published(r.train, {}, 1)}},
                   }));
 }
 
@@ -186,9 +189,10 @@ TEST(DescriptionSession, AFaultOfNoPlaceStandsOnTheLinesFirstLine) {
                           "no free cell for an advance point before a slowdown start, the "
                           "slowdown start's cell 560 (at 28000 m)\nsee docs/formats.md, 7. Error "
                           "codes");
-  fault["relatedInformation"] = {related(r.train, range(4, 15, 20),
-                                         "cell 560 holds a slowdown start point, laid by this "
-                                         "record")};
+  fault["relatedInformation"] =
+      json::array({related(r.train, range(4, 15, 20),
+                           "cell 560 holds a slowdown start point, laid by this "
+                           "record")});
   const std::vector<json> line = published_for(sent, r.line);
   ASSERT_EQ(line.size(), 1U);
   EXPECT_EQ(line[0]["diagnostics"], json::array({fault}));
@@ -227,10 +231,10 @@ TEST(DescriptionSession, ClosingAFileBringsBackItsDiskAndEmptiesWhatNoOneShows) 
   EXPECT_EQ(sent, (std::vector<json>{
                       {{"jsonrpc", "2.0"},
                        {"method", "textDocument/publishDiagnostics"},
-                       {"params", published(r.train, json::array(), std::nullopt)}},
+                       {"params", published(r.train, {}, std::nullopt)}},
                       {{"jsonrpc", "2.0"},
                        {"method", "textDocument/publishDiagnostics"},
-                       {"params", published(r.line, json::array(), std::nullopt)}},
+                       {"params", published(r.line, {}, std::nullopt)}},
                   }));
   EXPECT_TRUE(r.server.advance(milliseconds(1000)).empty());
 }
