@@ -24,7 +24,10 @@ int run_render_command(const CompiledSource& source, const RenderOptions& option
   return run_telling_failures(
       [&] {
         const CompiledScenario scenario = read_compiled(paths);
-        const RenderRequest request{source.scenario, source.train_number, options.from, options.to};
+        const RenderRequest request{.scenario = source.scenario,
+                                    .train_number = source.train_number,
+                                    .from = options.from,
+                                    .to = options.to};
         if (const auto why = unfit_stretch(scenario, request)) return usage_failure(*why);
         replace_file(page, render_page(scenario, request), show_notice);
         return static_cast<int>(exit_clean);

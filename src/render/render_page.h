@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/decode_compiled.h"
 
@@ -11,10 +12,15 @@ namespace tracciato {
 // What `tracciato render` draws: the scenario's name and train number for
 // the heading, and the route metres to draw (all of them by default).
 struct RenderRequest {
-  std::string scenario;
-  std::string train_number;
-  std::optional<std::int64_t> from;
-  std::optional<std::int64_t> to;
+  std::string scenario = {};
+  std::string train_number = {};
+  std::optional<std::int64_t> from = {};
+  std::optional<std::int64_t> to = {};
+  // Draw the tail past the route's length too, shaded as what it is.
+  bool tail = false;
+  // What reading the descriptions found, each as the one formatter prints
+  // it, listed on the page: a faulty pair is drawn as far as it was read.
+  std::vector<std::string> findings = {};
 };
 
 // The route metres a page can draw: 0 to U·50, the start of the last cell.

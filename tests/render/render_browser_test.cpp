@@ -41,7 +41,7 @@ TEST(RenderBrowser, ThePageDrawsAndItsScriptFinishes) {
   });
   const CompiledScenario s = read_compiled(paths_in(folder.path(), {"Lindra_Kestova", "31407"}));
   const std::filesystem::path page = folder / "route.html";
-  replace_file(page, render_page(s, {"Lindra_Kestova", "31407", {}, {}}));
+  replace_file(page, render_page(s, {.scenario = "Lindra_Kestova", .train_number = "31407"}));
   const std::string url = "file://" + page.string();
 
   const std::filesystem::path shot = folder / "route.png";

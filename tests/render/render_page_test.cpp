@@ -62,7 +62,7 @@ TEST(RenderPage, TheBuiltInRouteDrawsEveryFeatureOfItsFiles) {
     return run_builtin_build(model, folder.path(), out);
   });
   const CompiledScenario s = read_compiled(paths_in(folder.path(), {"Lindra_Kestova", "31407"}));
-  const std::string page = render_page(s, {"Lindra_Kestova", "31407", {}, {}});
+  const std::string page = render_page(s, {.scenario = "Lindra_Kestova", .train_number = "31407"});
   EXPECT_LE(page.size(), 1500000U);
   // Self-contained: nothing names a place to fetch from but the SVG namespace.
   EXPECT_EQ(page.find("src="), std::string::npos);
@@ -96,7 +96,8 @@ TEST(RenderPage, TheBuiltInRouteDrawsEveryFeatureOfItsFiles) {
 }
 
 TEST(RenderPage, EachFeatureHoldsItsDecodedRecord) {
-  const std::string page = render_page(compiled(small_line, small_train, true), {"S", "1", {}, {}});
+  const std::string page =
+      render_page(compiled(small_line, small_train, true), {.scenario = "S", .train_number = "1"});
   const pugi::xml_document profile = svg_of(page, "profile");
   EXPECT_EQ(title_of(profile, "signal"),
             "Signal, cell 33, 1600 m (km 1+600); left 1: 4/0/0, right 0: 0/0/0, rapp 0, timer 0; "
@@ -118,7 +119,7 @@ TEST(RenderPage, EachFeatureHoldsItsDecodedRecord) {
 
 TEST(RenderPage, WithoutALineFileThereIsNoPlanAndTheCurvatureIsFlat) {
   const std::string page =
-      render_page(compiled(small_line, small_train, false), {"S", "1", {}, {}});
+      render_page(compiled(small_line, small_train, false), {.scenario = "S", .train_number = "1"});
   EXPECT_EQ(page.find("<svg id=\"plan\""), std::string::npos);
   EXPECT_NE(page.find("No line file: the route has no plan view."), std::string::npos);
   const pugi::xml_document profile = svg_of(page, "profile");
