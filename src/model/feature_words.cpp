@@ -1,9 +1,17 @@
 #include "model/feature_words.h"
 
+#include <cstdio>
+
 namespace tracciato {
 
 std::string metres(std::int64_t m) {
   return std::to_string(m) + " m";
+}
+
+std::string decimal(double v, int digits) {
+  std::array<char, 64> text{};
+  (void)std::snprintf(text.data(), text.size(), "%.*f", digits, v);
+  return text.data();
 }
 
 std::string FeatureWords::at(std::int64_t m) const {
@@ -12,6 +20,10 @@ std::string FeatureWords::at(std::int64_t m) const {
 
 std::string FeatureWords::cell_at(std::int64_t cell) const {
   return "cell " + std::to_string(cell) + ", " + at(point_metres(cell));
+}
+
+std::string FeatureWords::abbattimento_at(std::int64_t cell) const {
+  return "cell " + std::to_string(cell) + ", " + at(abbattimento_metres(cell));
 }
 
 std::string FeatureWords::slowdown_stretch(const SlowdownView& w) const {

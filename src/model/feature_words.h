@@ -21,6 +21,8 @@ class FeatureWords {
   std::string at(std::int64_t m) const;
   // "cell 33, 1600 m (km 1+600)": a point feature's cell, where it stands.
   std::string cell_at(std::int64_t cell) const;
+  // "cell 32, 1600 m (km 1+600)": an abbattimento point's cell.
+  std::string abbattimento_at(std::int64_t cell) const;
   // "60 km/h from cell 33, … to cell 41, …; warning in cell 20, …", or
   // " (no end point)" in place of the end.
   std::string slowdown_stretch(const SlowdownView& w) const;
@@ -31,6 +33,8 @@ class FeatureWords {
 
 // "1600 m"
 std::string metres(std::int64_t m);
+// `v` with `digits` decimals: "57.30"
+std::string decimal(double v, int digits);
 
 // "1: 4/5/0": one side of a signal, its kind and its three aspects.
 std::string signal_side(int side, int first, int second, int third);

@@ -14,6 +14,7 @@ namespace tracciato {
 // What a compiled scenario holds, in the terms of its descriptions. A point
 // feature in cell i stands at route metre (i − 1)·50, a profile record that
 // starts in cell k at k·50: the positions its records were written with.
+// Abbattimento points and montagna fillers count cells as the profiles do.
 
 struct StationView {
   int slot = 0;
@@ -104,6 +105,11 @@ inline std::int64_t point_metres(std::int64_t cell) {
 }
 inline std::int64_t profile_metres(std::int64_t cell) {
   return cell * 50;
+}
+// An abbattimento record at p goes in cell round(p/50), as a profile's
+// start does; the points the compile step lays are told the same way.
+inline std::int64_t abbattimento_metres(std::int64_t cell) {
+  return profile_metres(cell);
 }
 
 }  // namespace tracciato

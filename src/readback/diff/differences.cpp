@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -96,11 +97,11 @@ void Comparison::route() {
 void Comparison::points_added_or_removed(std::string_view what, const std::string& noun,
                                          const CellSplit& s) {
   if (!s.only_b.empty()) {
-    say(what, profile_metres(s.only_b.front()),
+    say(what, abbattimento_metres(s.only_b.front()),
         noun + (s.only_b.size() == 1 ? "" : "s") + " added in " + stretch_cells(s.only_b));
   }
   if (!s.only_a.empty()) {
-    say(what, profile_metres(s.only_a.front()),
+    say(what, abbattimento_metres(s.only_a.front()),
         noun + (s.only_a.size() == 1 ? "" : "s") + " removed from " + stretch_cells(s.only_a));
   }
 }
@@ -117,8 +118,8 @@ void Comparison::abbattimento() {
     const std::string from = value(a_.at(c));
     const std::string to = value(b_.at(c));
     if (from != to) {
-      say("abbattimento", profile_metres(c),
-          "abbattimento point at " + cell_with_metres(c, profile_metres(c)) + ": value " +
+      say("abbattimento", abbattimento_metres(c),
+          "abbattimento point at " + cell_with_metres(c, abbattimento_metres(c)) + ": value " +
               change(from, to));
     }
     claim_abbattimento(a_, c, from != to);
@@ -168,6 +169,29 @@ void Comparison::profile(const Profile& p) {
   }
 }
 
+namespace {
+
+// Where the route ends on the plan: its point at the route length, or the
+// last point it reaches short of that.
+std::pair<double, double> route_end_point(const Side& side) {
+  const std::int64_t row = std::min(side.view.route_length, side.view.geometry->reached);
+  return {side.scenario.plan->number(row, 0), side.scenario.plan->number(row, 1)};
+}
+
+// How far a change of geometry moves the end of the route: what an author
+// who bent a curve wants to know first.
+std::string route_end_moved(const Side& a, const Side& b) {
+  const auto [ax, ay] = route_end_point(a);
+  const auto [bx, by] = route_end_point(b);
+  const double distance = std::hypot(bx - ax, by - ay);
+  if (!std::isfinite(distance)) return "the end of the route cannot be measured";
+  if (distance == 0.0) return "the end of the route stays where it was";
+  if (distance < 0.005) return "the end of the route moves less than 0.01 m";
+  return "the end of the route moves " + decimal(distance, 2) + " m";
+}
+
+}  // namespace
+
 void Comparison::geometry() {
   const std::optional<TrackPlan>& a = a_.scenario.plan;
   const std::optional<TrackPlan>& b = b_.scenario.plan;
@@ -181,7 +205,8 @@ void Comparison::geometry() {
   const std::int64_t last = std::max(a->last_row(), b->last_row());
   for (std::int64_t row = 0; row <= last; ++row) {
     if (!same_row(*a, *b, row)) {
-      say("geometry", row, "geometry differs from metre " + std::to_string(row) + " on");
+      say("geometry", row,
+          "geometry differs from metre " + std::to_string(row) + " on; " + route_end_moved(a_, b_));
       return;
     }
   }

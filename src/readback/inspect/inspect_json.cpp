@@ -101,9 +101,9 @@ class JsonReport {
 
  private:
   // A route position with its kilometre reading.
-  void place(std::string_view name, std::int64_t metres) {
+  void place(std::string_view name, std::int64_t metres, std::string_view km = "km") {
     j_.member(name, metres);
-    j_.member("km", km_.at(metres));
+    j_.member(km, km_.at(metres));
   }
   // The object of a feature that stands at a cell, opened with its place.
   void begin_feature(std::int64_t cell) {
@@ -164,6 +164,13 @@ class JsonReport {
     j_.member("start_cell", w.start_cell);
     place("start", point_metres(w.start_cell));
     j_.member("end_cell", w.end_cell);
+    if (w.end_cell) {
+      place("end", point_metres(*w.end_cell), "end_km");
+    } else {
+      j_.member("end", std::optional<std::int64_t>{});
+      j_.key("end_km");
+      j_.null();
+    }
     j_.member("warning_cell", w.warning_cell);
     write_list(j_, "pre_warning_cells", w.pre_warning_cells);
     write_list(j_, "abbattimento_cells", w.abbattimento_cells);

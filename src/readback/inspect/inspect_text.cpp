@@ -15,12 +15,6 @@
 namespace tracciato {
 namespace {
 
-std::string decimal(double v, int digits) {
-  std::array<char, 64> text{};
-  (void)std::snprintf(text.data(), text.size(), "%.*f", digits, v);
-  return text.data();
-}
-
 class TextReport {
  public:
   TextReport(const CompiledScenario& s, const InspectRequest& r)
@@ -134,20 +128,31 @@ class TextReport {
     }
   }
 
-  void profile(const char* title, const std::vector<Run>& runs, const char* unit) {
+  // Runs split where the route ends: past it lies the tail. The track's
+  // last cells are never filled, and their zero bytes read back as
+  // `unfilled`, a value no author wrote (a gradient of -100).
+  void profile(const char* title, const std::vector<Run>& runs, const char* unit,
+               std::optional<int> unfilled) {
     heading(title);
+    const std::int64_t end = v_.route_length;
     for (const Run& run : runs) {
       const std::int64_t from = profile_metres(run.from_cell);
       const std::int64_t to = profile_metres(run.to_cell + 1);
-      line(std::to_string(run.value) + unit + "  from " + at(from) + " to " + at(to));
+      const std::string value = std::to_string(run.value) + unit;
+      if (from < end) line(value + "  from " + at(from) + " to " + at(std::min(to, end)));
+      if (to <= end) continue;
+      const bool never_filled =
+          unfilled && run.value == *unfilled && from >= end && run.to_cell == v_.last_cell;
+      line("tail: " + (never_filled ? "not filled" : value) + "  from " +
+           at(std::max(from, end)) + " to " + at(to));
     }
   }
 
   void profiles() {
-    profile("Speed limit", v_.speed_limit, " km/h");
-    profile("Gradient", v_.gradient, " per mille");
-    profile("Adhesion", v_.adhesion, "");
-    profile("Montagna", v_.montagna, "");
+    profile("Speed limit", v_.speed_limit, " km/h", 0);
+    profile("Gradient", v_.gradient, " per mille", -100);
+    profile("Adhesion", v_.adhesion, "", 0);
+    profile("Montagna", v_.montagna, "", std::nullopt);
   }
 
   void plan() {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <array>
 #include <functional>
 
@@ -134,7 +136,7 @@ TEST(ScenarioDiff, EachEditOfADescriptionIsToldInWords) {
        "montagna fillers removed from cells 63 (3150 m), 67 (3350 m)\n"
        "1 difference\n"},
       {true, "curvad3, 1000, 400", "curvad3, 1200, 400",
-       "geometry differs from metre 1001 on\n"
+       "geometry differs from metre 1001 on; the end of the route moves 31.97 m\n"
        "1 difference\n"},
       {false, "rallentamento, 3500, 60", "rallentamento, 3500, 50",
        "slowdown at cell 71 (3500 m): speed 60 → 50 km/h\n"
@@ -171,7 +173,7 @@ TEST(ScenarioDiff, EachEditOfADescriptionIsToldInWords) {
        "speed limit 0 → 100 km/h over 12900–13050 m\n"
        "gradient -100 → 4 ‰ over 12900–13050 m\n"
        "adhesion 0 → 100 over 12900–13050 m\n"
-       "geometry differs from metre 12999 on\n"
+       "geometry differs from metre 12999 on; the end of the route moves 500.02 m\n"
        "6 differences\n"},
   };
   for (const Edit& e : edits) {
@@ -310,10 +312,12 @@ TEST(ScenarioDiff, GeometryIsComparedBitForBit) {
       {last, 1.0},
   };
   const std::vector<std::string> reports = {
-      "geometry differs from metre 0 on\n1 difference\n",
-      "geometry differs from metre 3000 on\n1 difference\n",
+      "geometry differs from metre 0 on; the end of the route stays where it was\n1 difference\n",
+      "geometry differs from metre 3000 on; the end of the route stays where it was\n"
+      "1 difference\n",
       "identical\n",
-      "geometry differs from metre " + std::to_string(last) + " on\n1 difference\n",
+      "geometry differs from metre " + std::to_string(last) +
+          " on; the end of the route stays where it was\n1 difference\n",
   };
   for (std::size_t k = 0; k < edits.size(); ++k) {
     CompiledScenario b = orvena();
@@ -324,7 +328,26 @@ TEST(ScenarioDiff, GeometryIsComparedBitForBit) {
   CompiledScenario minus_zero = orvena();
   zero.plan->set(5000, 0, 0.0);
   minus_zero.plan->set(5000, 0, -0.0);
-  EXPECT_EQ(report(zero, minus_zero), "geometry differs from metre 5000 on\n1 difference\n");
+  EXPECT_EQ(report(zero, minus_zero),
+            "geometry differs from metre 5000 on; the end of the route stays where it was\n"
+            "1 difference\n");
+}
+
+// The end of the route is the plan's point at the route length.
+TEST(ScenarioDiff, AMovedGeometrySaysHowFarTheEndOfTheRouteMoves) {
+  const std::int64_t end = orvena().plan->last_row() - 7000;
+  const double x = orvena().plan->number(end, 0);
+  const std::vector<std::pair<double, std::string>> cases = {
+      {x + 3.0, "moves 3.00 m"},
+      {x + 0.004, "moves less than 0.01 m"},
+      {std::numeric_limits<double>::quiet_NaN(), "cannot be measured"},
+  };
+  for (const auto& [moved_to, words] : cases) {
+    CompiledScenario b = orvena();
+    b.plan->set(end, 0, moved_to);
+    EXPECT_EQ(report(orvena(), b), "geometry differs from metre " + std::to_string(end) +
+                                       " on; the end of the route " + words + "\n1 difference\n");
+  }
 }
 
 TEST(ScenarioDiff, TheJsonReportHoldsWhatWhereAndWords) {

@@ -134,21 +134,41 @@ TEST(InspectReport, TheTextViewSaysWhatAnAuthorWrote) {
             "\n"
             "Signboards\n"
             "  cell 19, 900 m (km 0+900)  slot 80  \"(PONTE)\"\n");
-  const std::string profiles = inspect_text(s, {"profiles", {}, {}});
-  EXPECT_NE(profiles.find("Speed limit\n"
-                          "  80 km/h  from 0 m (km 0+000) to 1500 m (km 5+500)\n"
-                          "  60 km/h  from 1500 m (km 5+500) to 9900 m (km 13+900)\n"
-                          "  0 km/h  from 9900 m (km 13+900) to 10050 m (km 14+050)\n"),
-            std::string::npos)
-      << profiles;
-  EXPECT_NE(profiles.find("  -4 per mille  from 500 m (km 0+500) to 9900 m (km 13+900)\n"),
-            std::string::npos)
-      << profiles;
+  // The runs part where the route ends; the track's last cells, never
+  // filled, are not shown as the speed 0 or the gradient -100 they read as.
+  EXPECT_EQ(inspect_text(s, {"profiles", {}, {}}),
+            "Speed limit\n"
+            "  80 km/h  from 0 m (km 0+000) to 1500 m (km 5+500)\n"
+            "  60 km/h  from 1500 m (km 5+500) to 3000 m (km 7+000)\n"
+            "  tail: 60 km/h  from 3000 m (km 7+000) to 9900 m (km 13+900)\n"
+            "  tail: not filled  from 9900 m (km 13+900) to 10050 m (km 14+050)\n"
+            "\n"
+            "Gradient\n"
+            "  0 per mille  from 0 m (km 0+000) to 500 m (km 0+500)\n"
+            "  -4 per mille  from 500 m (km 0+500) to 3000 m (km 7+000)\n"
+            "  tail: -4 per mille  from 3000 m (km 7+000) to 9900 m (km 13+900)\n"
+            "  tail: not filled  from 9900 m (km 13+900) to 10050 m (km 14+050)\n"
+            "\n"
+            "Adhesion\n"
+            "  0  from 0 m (km 0+000) to 3000 m (km 7+000)\n"
+            "  tail: 0  from 3000 m (km 7+000) to 10050 m (km 14+050)\n"
+            "\n"
+            "Montagna\n"
+            "  0  from 0 m (km 0+000) to 3000 m (km 7+000)\n"
+            "  tail: 0  from 3000 m (km 7+000) to 10050 m (km 14+050)\n");
   EXPECT_EQ(inspect_text(s, {"slowdowns", {}, {}}),
             "Slowdowns\n"
             "  30 km/h from cell 35, 1700 m (km 5+700) to cell 39, 1900 m (km 5+900); warning in "
             "cell 11, 500 m (km 0+500); pre-warning cells 10 9 8 7; abbattimento points in cells "
             "17 24 30\n");
+  EXPECT_EQ(inspect_json(s, {"slowdowns", {}, {}}),
+            "{\n"
+            "  \"slowdowns\": [\n"
+            "    {\"speed\": 30, \"start_cell\": 35, \"start\": 1700, \"km\": \"5+700\", "
+            "\"end_cell\": 39, \"end\": 1900, \"end_km\": \"5+900\", \"warning_cell\": 11, "
+            "\"pre_warning_cells\": [10, 9, 8, 7], \"abbattimento_cells\": [17, 24, 30]}\n"
+            "  ]\n"
+            "}\n");
   EXPECT_EQ(inspect_text(s, {"cells", 33, 33}),
             "Cells\n"
             "  cell 33: kind 1, values 53 61 0 7, timer 0, approach 0, montagna 0, speed limit 12, "
