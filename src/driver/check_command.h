@@ -10,6 +10,8 @@ struct CheckOptions {
   CheckRequest request;  // the texts, their identity, the warnings off and shown
   bool json = false;
   bool warnings_are_errors = false;
+  // Check again whenever a description changes, until interrupted.
+  bool watch = false;
 };
 int run_check_command(const CheckOptions& options);
 

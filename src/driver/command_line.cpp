@@ -181,6 +181,8 @@ void define_check(CLI::App& app, CheckLine& c) {
   command.add_option("--format", c.format, "gnu (default) or json")
       ->check(CLI::IsMember({"gnu", "json"}));
   command.add_flag("--Werror", c.options.warnings_are_errors, "Treat warnings as errors");
+  command.add_flag("--watch", c.options.watch,
+                   "Check again whenever either description changes, until Ctrl-C");
   command.add_option("-W", c.warning_switches,
                      "-Wno-NAME turns the warning NAME off, -WNAME on again");
   add_max_warnings(c.command);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "support/background_run.h"
 #include "support/run_tracciato.h"
 #include "support/temp_folder.h"
 
@@ -75,6 +76,41 @@ TEST_F(CheckCommand, JsonTellsTheWarningsLeftOutInAnObjectOfTheirOwn) {
       "\"column\": null, \"position_m\": null, \"message\": \"51 more -Woff-grid warnings "
       "not shown (--max-warnings 0 shows all)\", \"notes\": [], \"not_shown\": 51}\n"
       "]\n");
+}
+
+// A watch checks at once, again on each save, tells an unreadable
+// description without ending, and ends on Ctrl-C.
+TEST(CheckWatch, ChecksAgainOnEachChangeUntilInterrupted) {
+#ifdef _WIN32
+  GTEST_SKIP() << "interrupts a background run by a POSIX signal";
+#else
+  TempFolder folder;
+  write_bytes(folder / "l.txt", "[generale]\nlunghezza percorso, 3000\n[fine]\n");
+  write_bytes(folder / "t.txt", "[generale]\nvelocita, 0, 100\n[fine]\n");
+  testing::BackgroundRun run(
+      folder, {"check", "--line", "l.txt", "--train", "t.txt", "-Wno-missing-section", "--watch"});
+  ASSERT_TRUE(run.started());
+  const std::string watching = "tracciato: watching l.txt and t.txt; Ctrl-C stops\n";
+  ASSERT_TRUE(run.wait_for_errors(watching)) << run.errors();
+  write_bytes(folder / "t.txt", "[generale]\nvelocita, 0, 100\nvelocita, 0, 90\n[fine]\n");
+  ASSERT_TRUE(run.wait_for_errors(watching, 2)) << run.errors();
+  std::filesystem::remove(folder / "l.txt");
+  ASSERT_TRUE(run.wait_for_errors(watching, 3)) << run.errors();
+  const int status = run.interrupt();
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+  EXPECT_EQ(run.output(),
+            "0 errors, 0 warnings\n"
+            "t.txt:3:11: warning: a second speed limit record at 0 m: it takes the place of the "
+            "one before, which is lost [-Wsame-position]\n"
+            "  velocita, 0, 90\n"
+            "            ^\n"
+            "t.txt:2:11: note: the record it replaces\n"
+            "  velocita, 0, 100\n"
+            "            ^\n"
+            "tracciato: note: see docs/formats.md, 8. Warnings of check\n"
+            "0 errors, 1 warning\n");
+  EXPECT_EQ(run.errors(), watching + watching + "tracciato: l.txt: no such file\n" + watching);
+#endif
 }
 
 }  // namespace
