@@ -59,8 +59,10 @@ std::optional<std::string> unfit_stretch(const CompiledScenario& scenario,
     return "--to " + std::to_string(to) + " lies beyond the end of the track, " +
            std::to_string(track_end) + " m";
   }
-  if (to > end) return "--to " + std::to_string(to) + " lies" + past_route;
-  if (!request.to && from >= end) return "--from " + std::to_string(from) + " lies" + past_route;
+  if (!request.tail && to > end) return "--to " + std::to_string(to) + " lies" + past_route;
+  if (!request.tail && !request.to && from >= end) {
+    return "--from " + std::to_string(from) + " lies" + past_route;
+  }
   if (from >= to) {
     return "--from " + std::to_string(from) + " must lie before --to " + std::to_string(to);
   }
