@@ -27,9 +27,14 @@ class Lane {
       : rows_(rows), y_(first_y), step_(size * 1.25), size_(size) {}
   void label(SvgElement& mark, double x, std::string_view text) {
     const double w = label_width(text, size_);
-    const std::size_t row = rows_.place(x - 2.0, w).value_or(rows_.count() - 1);
+    // Near the plot's right end a label ends at its mark instead of
+    // starting there, so that it stays within the plot.
+    const bool ends_here = x + w > Stretch::plot_left + Stretch::plot_width;
+    const double from_x = ends_here ? x - w : x - 2.0;
+    const std::size_t row = rows_.place(from_x, w).value_or(rows_.count() - 1);
     SvgElement t("text");
     t.attr("x", "0").number("y", y_ + static_cast<double>(row) * step_).text(text);
+    if (ends_here) t.attr("text-anchor", "end");
     mark.add(t);
   }
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double margin = 40.0;
 // A tall route gets a tall plan, but never one that takes a whole screen.
-constexpr double most_height = 720.0;
+constexpr double most_height = 600.0;
 // Room right of the drawing for the north arrow.
 constexpr double side = 60.0;
 

@@ -10,6 +10,7 @@
 #include "model/scenario_view.h"
 #include "readback/compiled_set.h"
 #include "support/compile_in_memory.h"
+#include "support/reference_text.h"
 #include "support/temp_folder.h"
 #include "support/written_into.h"
 
@@ -310,6 +311,28 @@ TEST(RenderPage, FindingsAreListedInABoxNearTheTop) {
             "<li>t.txt: note</li>\n</ul></div>");
   EXPECT_EQ(render_page(s, {.scenario = "S", .train_number = "1"}).find("id=\"findings\""),
             std::string::npos);
+}
+
+// The small route the README shows: its texts compile without a fault,
+// and each curve is told by the side and radius it was laid with.
+TEST(RenderPage, TheReadmesExampleRouteDrawsItsCurvesAsLaid) {
+  int error_code = -1;
+  const CompiledScenario s =
+      testing::compile_in_memory(checkout_text("docs/examples/Val_Brusca_linea.txt"),
+                                 checkout_text("docs/examples/Val_Brusca_2207.txt"),
+                                 {"Val_Brusca", "2207", true}, &error_code);
+  EXPECT_EQ(error_code, 0);
+  const std::string page = render_page(s, {.scenario = "Val_Brusca", .train_number = "2207"});
+  const pugi::xml_document profile = svg_of(page, "profile");
+  EXPECT_EQ(
+      texts_of(profile, "//*[@class='curve-label']"),
+      (std::vector<std::string>{"right R 2500 m", "left R 1000 m", "left R 5000 m", "right R 500 m",
+                                "right R 1000 m", "left R 2500 m", "left R 500 m", "right R 5000 m",
+                                "left R 1000 m", "right R 2500 m"}));
+  EXPECT_EQ(texts_of(profile, "//*[@data-kind='station']/text"),
+            (std::vector<std::string>{"BRUSAVALLE", "CORVENTA", "PIANSALICE", "LAGO TERSINO"}));
+  EXPECT_EQ(texts_of(profile, "//*[@class='slowdown-speed']"),
+            std::vector<std::string>{"slowdown 60 km/h"});
 }
 
 }  // namespace
