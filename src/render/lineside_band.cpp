@@ -18,8 +18,9 @@ SvgElement shape(std::string_view d) {
 
 // The lane's labels staggered over `rows` rows from `first_y`, each `step`
 // below the one before. A label with no room at the page's first width
-// still goes into the last row: the page script hides it while it meets
-// another, and shows it once a zoom has made room.
+// still goes into the last row. Each carries the lane's rows, from which
+// the page script staggers them again at every zoom, hiding those that
+// meet another in every row.
 class Lane {
  public:
   // A step of at least 1.2 times the type's `size` keeps rows apart.
@@ -33,12 +34,23 @@ class Lane {
     const double from_x = ends_here ? x - w : x - 2.0;
     const std::size_t row = rows_.place(from_x, w).value_or(rows_.count() - 1);
     SvgElement t("text");
-    t.attr("x", "0").number("y", y_ + static_cast<double>(row) * step_).text(text);
+    t.attr("x", "0")
+        .number("y", y_ + static_cast<double>(row) * step_, 2)
+        .attr("data-rows", rows());
     if (ends_here) t.attr("text-anchor", "end");
+    t.text(text);
     mark.add(t);
   }
 
  private:
+  std::string rows() const {
+    std::string out;
+    for (std::size_t r = 0; r < rows_.count(); ++r) {
+      out += (out.empty() ? "" : " ") + coordinate(y_ + static_cast<double>(r) * step_, 2);
+    }
+    return out;
+  }
+
   LabelRows rows_;
   double y_;
   double step_;

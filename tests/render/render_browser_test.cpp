@@ -1,6 +1,7 @@
 // The built-in route's page in a headless browser: it draws something, its
-// script runs to the end without an error, and no text covers another,
-// as first drawn or zoomed into through the page's own zoom.
+// script runs to the end without an error, and no text covers another or
+// runs out of the plot, as first drawn or zoomed into through the page's
+// own zoom.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -46,8 +47,9 @@ std::string builtin_page(const TempFolder& folder) {
 // first as drawn, then zoomed into stretches through the page's zoom, and
 // writes what it found into <pre id="measured"> for --dump-dom. A line
 // per view tells how many texts it measured; a line per pair of texts
-// whose boxes meet names them.
-const char* const measuring_script = R"(<script>
+// whose boxes meet names them, and so does one per label that runs out of
+// the plot it is placed in.
+const char* const measuring_script = R"js(<script>
 (function () {
   var lines = [];
   function shown() {
@@ -60,6 +62,14 @@ const char* const measuring_script = R"(<script>
     var texts = shown();
     var boxes = texts.map(function (t) { return t.getBoundingClientRect(); });
     lines.push("view " + view + ": " + (texts.length > 40 ? "over 40" : texts.length) + " texts");
+    var plot = document.querySelector("#profile .band-frame").getBoundingClientRect();
+    texts.forEach(function (t, i) {
+      var b = boxes[i];
+      if (t.closest("#profile [data-m]:not(.tick)") &&
+          (b.left < plot.left - 1 || b.right > plot.right + 1)) {
+        lines.push("out of the plot in " + view + ": [" + t.textContent + "]");
+      }
+    });
     for (var i = 0; i < texts.length; i++) {
       for (var j = i + 1; j < texts.length; j++) {
         var a = boxes[i], b = boxes[j];
@@ -90,7 +100,7 @@ const char* const measuring_script = R"(<script>
   document.body.appendChild(pre);
 })();
 </script>
-)";
+)js";
 
 std::vector<std::string> measured_lines(const std::string& dom) {
   const std::string open = "<pre id=\"measured\">";
