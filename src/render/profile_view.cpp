@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "describe/plan_integration.h"
+#include "render/curvature_band.h"
 #include "render/kilometre_axis.h"
 #include "render/lineside_band.h"
-#include "render/plan_geometry.h"
 #include "render/profile_band.h"
 #include "render/svg_writer.h"
 
@@ -14,85 +13,9 @@ namespace tracciato {
 namespace {
 
 constexpr double gap = 8.0;
-constexpr double frame_top = 22.0;
 // From the top: the route end's label, the upper kilometre axis, the bands.
 constexpr double route_end_top = 16.0;
 constexpr double bands_top = 46.0;
-
-// One value over route metres from..to, and the cells it came from.
-struct Segment {
-  double from = 0.0;
-  double to = 0.0;
-  double value = 0.0;
-  std::int64_t from_cell = 0;
-  std::int64_t to_cell = 0;
-};
-
-// The profile records' runs, each over cells k..l = metres 50k to 50(l+1),
-// cut to the stretch.
-std::vector<Segment> segments(const std::vector<Run>& runs, const Stretch& stretch) {
-  std::vector<Segment> out;
-  for (const Run& r : runs) {
-    const std::int64_t a = std::max(profile_metres(r.from_cell), stretch.from);
-    const std::int64_t b = std::min(profile_metres(r.to_cell + 1), stretch.to);
-    if (a >= b) continue;
-    out.push_back({static_cast<double>(a), static_cast<double>(b), static_cast<double>(r.value),
-                   r.from_cell, r.to_cell});
-  }
-  return out;
-}
-
-std::pair<double, double> value_range(const std::vector<Segment>& segs, double low, double high) {
-  for (const Segment& s : segs) {
-    low = std::min(low, s.value);
-    high = std::max(high, s.value);
-  }
-  return {low, high};
-}
-
-std::string step_path(const std::vector<Segment>& segs) {
-  std::string d;
-  for (const Segment& s : segs) {
-    d += d.empty() ? "M" + point(s.from, s.value) : " V" + coordinate(-s.value, 2);
-    d += " H" + coordinate(s.to, 0);
-  }
-  return d;
-}
-
-SvgElement path(std::string_view css, const std::string& d) {
-  SvgElement p("path");
-  p.attr("class", css).attr("d", d);
-  return p;
-}
-
-// A transparent stripe over a run, for its hover text, and, when
-// `labelled`, the run's value written over it.
-void run_hovers(SvgElement& frame, SvgElement& band_group, const std::vector<Segment>& segs,
-                const Stretch& stretch, double low, double high, const std::string& unit,
-                const FeatureRecords& records, bool labelled = true) {
-  for (const Segment& s : segs) {
-    const std::string value = coordinate(s.value, 3) + unit;
-    SvgElement stripe("rect");
-    stripe.attr("class", "hover").number("x", s.from, 0).number("y", -high, 2);
-    stripe.number("width", s.to - s.from, 0).number("height", high - low, 2);
-    stripe.title(value + " from " + records.at(static_cast<std::int64_t>(s.from)) + " to " +
-                 records.at(static_cast<std::int64_t>(s.to)) + ", cells " +
-                 std::to_string(s.from_cell) + " to " + std::to_string(s.to_cell));
-    frame.add(stripe);
-    if (!labelled) continue;
-    // Every run gets its label: the page script shows those that clear
-    // the others at each zoom.
-    band_group.add(label(stretch, (s.from + s.to) / 2.0, 15.0, value, "run-value"));
-  }
-}
-
-void value_scale(SvgElement& g, double low, double high, double height, const std::string& unit) {
-  for (const auto& [value, y] : {std::pair{high, frame_top + 8.0}, std::pair{low, height - 4.0}}) {
-    SvgElement t("text");
-    t.attr("class", "scale").number("x", Stretch::plot_left - 4.0).number("y", y);
-    g.add(t.text(coordinate(value, 1) + unit));
-  }
-}
 
 // Elevation is integrated from the gradients from metre 0, so a stretch
 // shows the same heights as the whole route.
@@ -166,82 +89,6 @@ SvgElement speed_band(const ScenarioView& v, const Stretch& stretch, const Featu
   }
   run_hovers(frame, labels, limits, stretch, low, high + 15.0, " km/h", records);
   value_scale(g, low, high + 15.0, height, "");
-  return g.add(frame).add(labels);
-}
-
-// Curvature per cell from the plan, 1/km (the turn in radians per
-// kilometre), cells of equal value joined.
-std::vector<Segment> curvature(const std::vector<PlanePoint>& plan, const Stretch& stretch) {
-  std::vector<Run> runs;
-  const std::vector<double> per_cell = curvature_per_cell(plan);
-  for (std::size_t k = 0; k < per_cell.size(); ++k) {
-    const double value = std::round(per_cell[k] * 1e6) / 1e3;
-    const auto cell = static_cast<std::int64_t>(k);
-    if (!runs.empty() && static_cast<double>(runs.back().value) / 1e3 == value) {
-      runs.back().to_cell = cell;
-    } else {
-      runs.push_back({cell, cell, static_cast<int>(std::lround(value * 1e3))});
-    }
-  }
-  std::vector<Segment> segs = segments(runs, stretch);
-  for (Segment& seg : segs) seg.value /= 1e3;
-  return segs;
-}
-
-// The radius of a curve whose sharpest cell turns `per_km` radians a
-// kilometre: that of the curve class it comes within 15 % of, as the plan
-// was laid from them, or else its own, to 10 m.
-double radius_metres(double per_km) {
-  for (int c = 1; c <= 6; ++c) {
-    const double k = class_curvature(c) * 1000.0;
-    if (std::abs(per_km - k) <= 0.15 * k) return 1.0 / class_curvature(c);
-  }
-  return std::round(1000.0 / per_km / 10.0) * 10.0;
-}
-
-// Each curve of the stretch, cells turning one way in a row: which way,
-// and its radius, written over its middle.
-void curve_labels(SvgElement& labels, const std::vector<Segment>& segs, const Stretch& stretch) {
-  // Below half the gentlest class a cell is as good as straight.
-  const double straight = class_curvature(1) * 500.0;
-  const auto side = [straight](double v) { return v >= straight ? 1 : v <= -straight ? -1 : 0; };
-  for (std::size_t i = 0; i < segs.size();) {
-    const int turn = side(segs[i].value);
-    std::size_t j = i;
-    double sharpest = 0.0;
-    for (; j < segs.size() && side(segs[j].value) == turn; ++j) {
-      sharpest = std::max(sharpest, std::abs(segs[j].value));
-    }
-    if (turn != 0) {
-      const std::string text = std::string(turn > 0 ? "left" : "right") + " R " +
-                               coordinate(radius_metres(sharpest), 0) + " m";
-      labels.add(label(stretch, (segs[i].from + segs[j - 1].to) / 2.0, 15.0, text, "curve-label"));
-    }
-    i = j;
-  }
-}
-
-SvgElement curvature_band(const std::optional<std::vector<PlanePoint>>& plan,
-                          const Stretch& stretch, const FeatureRecords& records, double top) {
-  constexpr double height = 90.0;
-  SvgElement g = band("curvature (1/km, left +)", "curvature", top, height);
-  if (!plan) {
-    SvgElement frame = metres_frame(stretch, frame_top, height - frame_top - 4.0, -1.0, 1.0);
-    frame.add(path("line", "M" + point(static_cast<double>(stretch.from), 0.0) + " H" +
-                               std::to_string(stretch.to)));
-    SvgElement note("text");
-    note.attr("class", "note").number("x", Stretch::plot_left + 8.0).attr("y", "16");
-    return g.add(frame).add(note.text("no line file: no plan to take the curvature from"));
-  }
-  const std::vector<Segment> segs = curvature(*plan, stretch);
-  auto [low, high] = value_range(segs, -0.1, 0.1);
-  high = std::max(high, -low);
-  SvgElement frame = metres_frame(stretch, frame_top, height - frame_top - 4.0, -high, high);
-  frame.add(path("line", step_path(segs)));
-  SvgElement labels("g");
-  curve_labels(labels, segs, stretch);
-  run_hovers(frame, labels, segs, stretch, -high, high, " 1/km", records, false);
-  value_scale(g, -high, high, height, "");
   return g.add(frame).add(labels);
 }
 
