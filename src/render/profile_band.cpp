@@ -80,7 +80,7 @@ SvgElement path(std::string_view css, const std::string& d) {
   return p;
 }
 
-void run_hovers(SvgElement& frame, SvgElement& band_group, const std::vector<Segment>& segs,
+void run_hovers(SvgElement& frame, SvgElement& labels, const std::vector<Segment>& segs,
                 const Stretch& stretch, double low, double high, const std::string& unit,
                 const FeatureRecords& records, bool labelled) {
   for (const Segment& s : segs) {
@@ -95,7 +95,7 @@ void run_hovers(SvgElement& frame, SvgElement& band_group, const std::vector<Seg
     if (!labelled) continue;
     // Every run gets its label: the page script shows those that clear
     // the others at each zoom.
-    band_group.add(label(stretch, (s.from + s.to) / 2.0, 15.0, value, "run-value"));
+    labels.add(label(stretch, (s.from + s.to) / 2.0, 15.0, value, "run-value"));
   }
 }
 
