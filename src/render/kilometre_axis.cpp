@@ -1,6 +1,5 @@
 #include "render/kilometre_axis.h"
 
-#include "render/label_rows.h"
 #include "render/profile_band.h"
 
 namespace tracciato {
