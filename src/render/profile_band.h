@@ -7,7 +7,6 @@
 
 #include "model/scenario_view.h"
 #include "render/feature_records.h"
-
 #include "render/stretch.h"
 #include "render/svg_writer.h"
 
@@ -59,6 +58,7 @@ std::pair<double, double> value_range(const std::vector<Segment>& segs, double l
 // The segments as steps, path data in a metres frame.
 std::string step_path(const std::vector<Segment>& segs);
 
+// A <path> of class `css` and path data `d`.
 SvgElement path(std::string_view css, const std::string& d);
 
 // A transparent stripe over each run, for its hover text, and, when
