@@ -1,5 +1,7 @@
 #include "render/feature_records.h"
 
+#include "platform/clock_text.h"
+
 namespace tracciato {
 
 std::string FeatureRecords::station(const StationView& s) const {
@@ -7,7 +9,7 @@ std::string FeatureRecords::station(const StationView& s) const {
          std::to_string(s.kind) + ") at " + at(s.position) + "; area " +
          std::to_string(s.area_start) + " to " + std::to_string(s.area_end) + " m; " +
          (s.stop_cell ? "stop " + cell_at(*s.stop_cell) : std::string("no stop cell")) + "; time " +
-         std::to_string(s.time_s) + " s";
+         clock_text(s.time_s);
 }
 
 std::string FeatureRecords::signal(const SignalView& g) const {

@@ -2,12 +2,12 @@
 
 namespace tracciato {
 
-double label_width(std::string_view text) {
+double label_width(std::string_view text, double size) {
   double characters = 0.0;
   for (const char c : text) {
     if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U) characters += 1.0;
   }
-  return characters * 6.2 + 4.0;
+  return characters * size * 0.62 + 4.0;
 }
 
 std::optional<std::size_t> LabelRows::place(double from_x, double width) {

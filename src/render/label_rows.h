@@ -7,9 +7,10 @@
 
 namespace tracciato {
 
-// The width a label takes at the page's small type, from its characters
-// (UTF-8 continuation bytes do not count).
-double label_width(std::string_view text);
+// The width a label takes at `size` pixels, from its characters (UTF-8
+// continuation bytes do not count), erring wide: the page's script hides
+// what still collides once the browser has measured it.
+double label_width(std::string_view text, double size = 11.0);
 
 // Staggers labels along one line: each goes into the first row where it
 // clears the label before it, or nowhere (left to hover) when all rows
@@ -18,6 +19,7 @@ class LabelRows {
  public:
   explicit LabelRows(std::size_t rows) : ends_(rows, -1e9) {}
   std::optional<std::size_t> place(double from_x, double width);
+  std::size_t count() const { return ends_.size(); }
 
  private:
   std::vector<double> ends_;

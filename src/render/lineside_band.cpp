@@ -17,23 +17,44 @@ SvgElement shape(std::string_view d) {
 }
 
 // The lane's labels staggered over `rows` rows from `first_y`, each `step`
-// below the one before; a label with no room is left to the hover text.
+// below the one before. A label with no room at the page's first width
+// still goes into the last row. Each carries the lane's rows, from which
+// the page script staggers them again at every zoom, hiding those that
+// meet another in every row.
 class Lane {
  public:
-  Lane(std::size_t rows, double first_y, double step) : rows_(rows), y_(first_y), step_(step) {}
+  // A step of at least 1.2 times the type's `size` keeps rows apart.
+  Lane(std::size_t rows, double first_y, double size)
+      : rows_(rows), y_(first_y), step_(size * 1.25), size_(size) {}
   void label(SvgElement& mark, double x, std::string_view text) {
-    const double w = label_width(text);
-    if (const auto row = rows_.place(x - 2.0, w)) {
-      SvgElement t("text");
-      t.attr("x", "0").number("y", y_ + static_cast<double>(*row) * step_).text(text);
-      mark.add(t);
-    }
+    const double w = label_width(text, size_);
+    // Near the plot's right end a label ends at its mark instead of
+    // starting there, so that it stays within the plot.
+    const bool ends_here = x + w > Stretch::plot_left + Stretch::plot_width;
+    const double from_x = ends_here ? x - w : x - 2.0;
+    const std::size_t row = rows_.place(from_x, w).value_or(rows_.count() - 1);
+    SvgElement t("text");
+    t.attr("x", "0")
+        .number("y", y_ + static_cast<double>(row) * step_, 2)
+        .attr("data-rows", rows());
+    if (ends_here) t.attr("text-anchor", "end");
+    t.text(text);
+    mark.add(t);
   }
 
  private:
+  std::string rows() const {
+    std::string out;
+    for (std::size_t r = 0; r < rows_.count(); ++r) {
+      out += (out.empty() ? "" : " ") + coordinate(y_ + static_cast<double>(r) * step_, 2);
+    }
+    return out;
+  }
+
   LabelRows rows_;
   double y_;
   double step_;
+  double size_;
 };
 
 class Lineside {
@@ -61,7 +82,7 @@ class Lineside {
   }
 
   void stations() {
-    Lane lane(3, 14.0, 12.0);
+    Lane lane(3, 14.0, 11.0);
     for (const StationView& st : v_.stations) {
       const std::int64_t cell = st.stop_cell.value_or(st.position / 50 + 1);
       auto f = mark("station", cell, st.position, records_.station(st));
@@ -102,7 +123,7 @@ class Lineside {
           .text(std::to_string(std::max(b.left[0], b.right[0])));
       g_.add(f->add(face).add(t));
     }
-    Lane lane(3, 134.0, 11.0);
+    Lane lane(3, 134.0, 10.0);
     for (const SignboardView& b : v_.signboards) {
       auto f = mark("signboard", b.cell, point_metres(b.cell), records_.signboard(b));
       if (!f) continue;
@@ -154,7 +175,7 @@ class Lineside {
   }
 
   void abbattimento_points() {
-    Lane lane(2, 198.0, 11.0);
+    Lane lane(2, 198.0, 9.0);
     for (const std::int64_t i : v_.abbattimento_cells) {
       const TrackCell& c = *s_.cells.find(i);
       auto f = mark("abbattimento", i, point_metres(i), records_.abbattimento(i, c));

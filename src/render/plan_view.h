@@ -10,8 +10,10 @@
 namespace tracciato {
 
 // The route seen from above, from the plan's points (plan_points), north up and one scale on both
-// axes: the path of the plan's rows within the stretch, its stations and kilometre ticks, a scale
-// bar. An <svg> element; a short note instead when the plan holds no row of the stretch.
+// axes, as tall as the route needs up to a most height: the path of the plan's rows within the
+// stretch (the tail dashed), the route's end, its stations and kilometre ticks, and a scale bar and
+// north arrow beside the drawing. An <svg> element; a short note instead when the plan holds no
+// row of the stretch.
 std::string plan_view(const std::vector<PlanePoint>& points, const ScenarioView& view,
                       const Stretch& stretch, const Chainage& km, const FeatureRecords& records);
 

@@ -1,5 +1,7 @@
 #include "render/profile_band.h"
 
+#include <algorithm>
+
 namespace tracciato {
 
 SvgElement metres_frame(const Stretch& stretch, double top, double height, double low,
@@ -41,6 +43,68 @@ SvgElement band(std::string_view name, std::string_view css, double top, double 
 
 std::string point(double metres, double value) {
   return coordinate(metres, 0) + " " + coordinate(-value, 2);
+}
+
+std::vector<Segment> segments(const std::vector<Run>& runs, const Stretch& stretch) {
+  std::vector<Segment> out;
+  for (const Run& r : runs) {
+    const std::int64_t a = std::max(profile_metres(r.from_cell), stretch.from);
+    const std::int64_t b = std::min(profile_metres(r.to_cell + 1), stretch.to);
+    if (a >= b) continue;
+    out.push_back({static_cast<double>(a), static_cast<double>(b), static_cast<double>(r.value),
+                   r.from_cell, r.to_cell});
+  }
+  return out;
+}
+
+std::pair<double, double> value_range(const std::vector<Segment>& segs, double low, double high) {
+  for (const Segment& s : segs) {
+    low = std::min(low, s.value);
+    high = std::max(high, s.value);
+  }
+  return {low, high};
+}
+
+std::string step_path(const std::vector<Segment>& segs) {
+  std::string d;
+  for (const Segment& s : segs) {
+    d += d.empty() ? "M" + point(s.from, s.value) : " V" + coordinate(-s.value, 2);
+    d += " H" + coordinate(s.to, 0);
+  }
+  return d;
+}
+
+SvgElement path(std::string_view css, const std::string& d) {
+  SvgElement p("path");
+  p.attr("class", css).attr("d", d);
+  return p;
+}
+
+void run_hovers(SvgElement& frame, SvgElement& labels, const std::vector<Segment>& segs,
+                const Stretch& stretch, double low, double high, const std::string& unit,
+                const FeatureRecords& records, bool labelled) {
+  for (const Segment& s : segs) {
+    const std::string value = coordinate(s.value, 3) + unit;
+    SvgElement stripe("rect");
+    stripe.attr("class", "hover").number("x", s.from, 0).number("y", -high, 2);
+    stripe.number("width", s.to - s.from, 0).number("height", high - low, 2);
+    stripe.title(value + " from " + records.at(static_cast<std::int64_t>(s.from)) + " to " +
+                 records.at(static_cast<std::int64_t>(s.to)) + ", cells " +
+                 std::to_string(s.from_cell) + " to " + std::to_string(s.to_cell));
+    frame.add(stripe);
+    if (!labelled) continue;
+    // Every run gets its label: the page script shows those that clear
+    // the others at each zoom.
+    labels.add(label(stretch, (s.from + s.to) / 2.0, 15.0, value, "run-value"));
+  }
+}
+
+void value_scale(SvgElement& g, double low, double high, double height, const std::string& unit) {
+  for (const auto& [value, y] : {std::pair{high, frame_top + 8.0}, std::pair{low, height - 4.0}}) {
+    SvgElement t("text");
+    t.attr("class", "scale").number("x", Stretch::plot_left - 4.0).number("y", y);
+    g.add(t.text(coordinate(value, 1) + unit));
+  }
 }
 
 }  // namespace tracciato

@@ -2,7 +2,11 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "model/scenario_view.h"
+#include "render/feature_records.h"
 #include "render/stretch.h"
 #include "render/svg_writer.h"
 
@@ -31,5 +35,39 @@ SvgElement band(std::string_view name, std::string_view css, double top, double 
 
 // A value as "M a b" path data in a metres frame (y = −value).
 std::string point(double metres, double value);
+
+// Where a band's frame starts, below its name.
+inline constexpr double frame_top = 22.0;
+
+// One value over route metres from..to, and the cells it came from.
+struct Segment {
+  double from = 0.0;
+  double to = 0.0;
+  double value = 0.0;
+  std::int64_t from_cell = 0;
+  std::int64_t to_cell = 0;
+};
+
+// The profile records' runs, each over cells k..l = metres 50k to 50(l+1),
+// cut to the stretch.
+std::vector<Segment> segments(const std::vector<Run>& runs, const Stretch& stretch);
+
+// The least and greatest of `low`, `high` and the segments' values.
+std::pair<double, double> value_range(const std::vector<Segment>& segs, double low, double high);
+
+// The segments as steps, path data in a metres frame.
+std::string step_path(const std::vector<Segment>& segs);
+
+// A <path> of class `css` and path data `d`.
+SvgElement path(std::string_view css, const std::string& d);
+
+// A transparent stripe over each run, for its hover text, and, when
+// `labelled`, the run's value written over it in `labels`.
+void run_hovers(SvgElement& frame, SvgElement& labels, const std::vector<Segment>& segs,
+                const Stretch& stretch, double low, double high, const std::string& unit,
+                const FeatureRecords& records, bool labelled = true);
+
+// The band's lowest and highest values, left of its frame.
+void value_scale(SvgElement& g, double low, double high, double height, const std::string& unit);
 
 }  // namespace tracciato

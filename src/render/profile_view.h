@@ -10,10 +10,12 @@
 namespace tracciato {
 
 // The route along one axis of route metres, labelled in kilometre
-// readings: elevation from the gradients, the speed limit with the
-// slowdowns, the plan's curvature, the structures, the lineside features
-// and, when it varies, the adhesion. `plan` holds the plan's points
-// (plan_points), when there is a line file. One <svg> element.
+// readings above and below: elevation from the gradients, the speed limit
+// with the slowdowns, the plan's curvature, the structures, the lineside
+// features and, when it varies within the stretch, the adhesion; the
+// route's end as a line across them all, the tail past it shaded. `plan`
+// holds the plan's points (plan_points), when there is a line file. One
+// <svg> element.
 std::string profile_view(const CompiledScenario& scenario, const ScenarioView& view,
                          const std::optional<std::vector<PlanePoint>>& plan, const Stretch& stretch,
                          const Chainage& km, const FeatureRecords& records);

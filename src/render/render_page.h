@@ -10,7 +10,8 @@
 namespace tracciato {
 
 // What `tracciato render` draws: the scenario's name and train number for
-// the heading, and the route metres to draw (all of them by default).
+// the heading, and the route metres to draw (the whole route by default,
+// the tail past it only when asked).
 struct RenderRequest {
   std::string scenario = {};
   std::string train_number = {};
@@ -26,8 +27,12 @@ struct RenderRequest {
 // The route metres a page can draw: 0 to U·50, the start of the last cell.
 std::int64_t drawable_metres(const CompiledScenario& scenario);
 
-// Why the request's stretch cannot be drawn (it is empty, reversed or
-// beyond the track), or nullopt.
+// Where the route ends and its tail begins: the route length, within the
+// track.
+std::int64_t route_end_metres(const CompiledScenario& scenario);
+
+// Why the request's stretch cannot be drawn (it is empty, reversed, beyond
+// the track, or in the tail when the tail is not asked for), or nullopt.
 std::optional<std::string> unfit_stretch(const CompiledScenario& scenario,
                                          const RenderRequest& request);
 

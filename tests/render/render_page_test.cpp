@@ -10,6 +10,7 @@
 #include "model/scenario_view.h"
 #include "readback/compiled_set.h"
 #include "support/compile_in_memory.h"
+#include "support/reference_text.h"
 #include "support/temp_folder.h"
 #include "support/written_into.h"
 
@@ -73,7 +74,7 @@ TEST(RenderPage, TheBuiltInRouteDrawsEveryFeatureOfItsFiles) {
     EXPECT_EQ(page.compare(at, 26, "http://www.w3.org/2000/svg"), 0) << page.substr(at, 60);
     ++addresses;
   }
-  EXPECT_EQ(addresses, 2U);  // the plan's and the profile's namespace
+  EXPECT_EQ(addresses, 3U);  // the plan's, the profile's and the legend's namespace
   const auto drawn = features(svg_of(page, "profile"));
   const std::pair<const char*, std::size_t> counts[] = {
       {"station", 13},     {"signal", 22},          {"signboard", 60},
@@ -109,7 +110,7 @@ TEST(RenderPage, EachFeatureHoldsItsDecodedRecord) {
             "stripes, right 0/0/0 km/h, 0 stripes");
   EXPECT_EQ(title_of(profile, "station"),
             "Station CITT\xC3\x80 (slot 1, kind 7) at 0 m (km 0+000); area -700 to 700 m; stop "
-            "cell 13, 600 m (km 0+600); time 28800 s");
+            "cell 13, 600 m (km 0+600); time 08:00:00");
   const auto drawn = features(profile);
   EXPECT_EQ(drawn.at("station"), std::multiset<std::int64_t>{13});
   EXPECT_EQ(drawn.count("montagna"), 0U);
@@ -127,7 +128,7 @@ TEST(RenderPage, WithoutALineFileThereIsNoPlanAndTheCurvatureIsFlat) {
                 .node()
                 .attribute("d")
                 .value(),
-            std::string("M0 0 H10000"));
+            std::string("M0 0 H3000"));
   EXPECT_EQ(features(profile).at("signal").size(), 1U);
 }
 
@@ -146,18 +147,192 @@ TEST(RenderPage, AStretchDrawsOnlyTheFeaturesInIt) {
   EXPECT_TRUE(drawn(2000, 3000).empty());
 }
 
-TEST(RenderPage, AStretchOutsideTheTrackIsRefused) {
+TEST(RenderPage, AStretchOutsideTheRouteOrTheTrackIsRefused) {
   const CompiledScenario s = compiled(small_line, small_train, true);
-  const std::pair<RenderRequest, const char*> cases[] = {
-      {{"S", "1", 500, 500}, "--from 500 must lie before --to 500"},
-      {{"S", "1", 900, 400}, "--from 900 must lie before --to 400"},
-      {{"S", "1", {}, 10050}, "--to 10050 lies beyond the end of the track, 10000 m"},
-      {{"S", "1", 10000, {}}, "--from 10000 must lie before --to 10000"},
+  const auto request = [](std::optional<std::int64_t> from, std::optional<std::int64_t> to,
+                          bool tail) {
+    return RenderRequest{
+        .scenario = "S", .train_number = "1", .from = from, .to = to, .tail = tail};
   };
-  for (const auto& [request, message] : cases) {
-    EXPECT_EQ(unfit_stretch(s, request).value_or(""), message);
+  const std::pair<RenderRequest, const char*> cases[] = {
+      {request(500, 500, false), "--from 500 must lie before --to 500"},
+      {request(900, 400, false), "--from 900 must lie before --to 400"},
+      {request(-50, {}, false), "--from -50 lies before the start of the route"},
+      {request({}, 3050, false),
+       "--to 3050 lies past the end of the route, 3000 m: --tail draws the track beyond it"},
+      {request(3000, {}, false),
+       "--from 3000 lies past the end of the route, 3000 m: --tail draws the track beyond it"},
+      {request(2000, 5000, false),
+       "--to 5000 lies past the end of the route, 3000 m: --tail draws the track beyond it"},
+      {request({}, 10050, false), "--to 10050 lies beyond the end of the track, 10000 m"},
+      {request({}, 10050, true), "--to 10050 lies beyond the end of the track, 10000 m"},
+      {request(10000, {}, true), "--from 10000 must lie before --to 10000"},
+  };
+  for (const auto& [r, message] : cases) {
+    EXPECT_EQ(unfit_stretch(s, r).value_or(""), message);
   }
-  EXPECT_FALSE(unfit_stretch(s, {"S", "1", 0, 10000}));
+  for (const RenderRequest& fit : {request({}, {}, false), request(0, 3000, false),
+                                   request(2000, 5000, true), request(3000, {}, true)}) {
+    EXPECT_FALSE(unfit_stretch(s, fit)) << *unfit_stretch(s, fit);
+  }
+}
+
+std::string text_of(const pugi::xml_document& svg, const std::string& xpath) {
+  return svg.select_node(xpath.c_str()).node().child_value();
+}
+
+std::vector<std::string> texts_of(const pugi::xml_document& svg, const std::string& xpath) {
+  std::vector<std::string> out;
+  for (const pugi::xpath_node& n : svg.select_nodes(xpath.c_str())) {
+    out.emplace_back(n.node().child_value());
+  }
+  return out;
+}
+
+TEST(RenderPage, TheRouteEndsThePageAndItsEndIsMarked) {
+  const std::string page =
+      render_page(compiled(small_line, small_train, true), {.scenario = "S", .train_number = "1"});
+  EXPECT_NE(page.find("drawn from 0 m (km 0+000) to 3000 m (km 3+000). "), std::string::npos);
+  const pugi::xml_document profile = svg_of(page, "profile");
+  EXPECT_EQ(std::string(profile.child("svg").attribute("data-to").value()), "3000");
+  EXPECT_EQ(text_of(profile, "//*[@class='route-end']/title"),
+            "End of the route, 3000 m (km 3+000)");
+  EXPECT_EQ(texts_of(profile, "//*[@class='route-end']/text"),
+            std::vector<std::string>{"end of route"});
+  EXPECT_EQ(std::string(
+                profile.select_node("//*[@class='route-end']").node().attribute("data-m").value()),
+            "3000");
+  EXPECT_TRUE(profile.select_nodes("//*[@class='tail']").empty());
+  const pugi::xml_document plan = svg_of(page, "plan");
+  EXPECT_EQ(text_of(plan, "//*[@class='route-end']/title"), "End of the route, 3000 m (km 3+000)");
+  EXPECT_EQ(text_of(plan, "//*[@class='route-end']/text"), "end of route");
+  EXPECT_TRUE(plan.select_nodes("//*[@class='plan-tail']").empty());
+}
+
+TEST(RenderPage, TheTailIsDrawnShadedOnlyWhenAsked) {
+  const std::string page = render_page(compiled(small_line, small_train, true),
+                                       {.scenario = "S", .train_number = "1", .tail = true});
+  EXPECT_NE(page.find("drawn from 0 m (km 0+000) to 10000 m (km 10+000), the tail past the route "
+                      "shaded. "),
+            std::string::npos);
+  const pugi::xml_document profile = svg_of(page, "profile");
+  EXPECT_EQ(std::string(profile.child("svg").attribute("data-to").value()), "10000");
+  const pugi::xml_node tail = profile.select_node("//*[@class='tail']").node();
+  EXPECT_EQ(std::string(tail.attribute("x").value()) + " " + tail.attribute("width").value(),
+            "3000 7000");
+  EXPECT_EQ(std::string(tail.child_value("title")),
+            "Tail: the track past the end of the route, from 3000 m (km 3+000) to 10000 m (km "
+            "10+000)");
+  EXPECT_EQ(texts_of(profile, "//*[@class='route-end']/text"),
+            (std::vector<std::string>{"end of route", "tail"}));
+  const pugi::xml_document plan = svg_of(page, "plan");
+  EXPECT_EQ(text_of(plan, "//*[@class='plan-tail']/title"),
+            "Tail: the track past the end of the route, 6998 m drawn");
+  EXPECT_EQ(text_of(plan, "//*[@class='tail-label']"), "tail");
+  EXPECT_EQ(text_of(plan, "//*[@class='route-end']/title"), "End of the route, 3000 m (km 3+000)");
+}
+
+// A route whose second progressive starts 50 m after a reading the first
+// one labels, with two curves, a structure, a slowdown and an adhesion that
+// changes only in the tail.
+const std::string labelled_line =
+    "[generale]\nlunghezza percorso, 4000\nprogressiva chilometrica uno, 0, 0, 0\n"
+    "progressiva chilometrica due, 1550, -1550, 0\nprogressiva chilometrica tre, 0, 0, 0\n"
+    "[curve]\ncurvad3, 1000, 400\ncurvas5, 2000, 300\n[montagne]\nmontagna, 3000, 3400, 2\n"
+    "[fine]\n";
+const std::string labelled_train =
+    "[generale]\nvelocita, 0, 80\naderenza, 0, 100\naderenza, 6000, 90\n"
+    "rallentamento, 2500, 30, 300, 0, 0, 0\n[fine]\n";
+
+TEST(RenderPage, CurvesStructuresAndSlowdownsCarryTheirLabels) {
+  const std::string page = render_page(compiled(labelled_line, labelled_train, true),
+                                       {.scenario = "S", .train_number = "1"});
+  const pugi::xml_document profile = svg_of(page, "profile");
+  EXPECT_EQ(texts_of(profile, "//*[@class='curve-label']"),
+            (std::vector<std::string>{"right R 2500 m", "left R 500 m"}));
+  EXPECT_TRUE(texts_of(profile, "//*[@class='band curvature']//*[@class='run-value']").empty());
+  EXPECT_EQ(texts_of(profile, "//*[@class='structure-type']"), std::vector<std::string>{"type 2"});
+  EXPECT_EQ(texts_of(profile, "//*[@class='slowdown-speed']"),
+            std::vector<std::string>{"slowdown 30 km/h"});
+}
+
+TEST(RenderPage, KilometreAxesAboveAndBelowGiveWayAtAProgressivesStart) {
+  const std::string page = render_page(compiled(labelled_line, labelled_train, true),
+                                       {.scenario = "S", .train_number = "1"});
+  const pugi::xml_document profile = svg_of(page, "profile");
+  // 500 m apart at this width; 0+000 at 1550 m stands too near 1+500.
+  const std::vector<std::string> shown{"0+000", "0+500", "1+000", "1+500",
+                                       "0+500", "1+000", "1+500", "2+000"};
+  EXPECT_EQ(texts_of(profile, "//*[@class='axis above']/*[@class='tick']/text"), shown);
+  EXPECT_EQ(texts_of(profile, "//*[@class='axis below']/*[@class='tick']/text"), shown);
+}
+
+TEST(RenderPage, AnAdhesionBandOnlyWhereTheAdhesionVaries) {
+  const CompiledScenario s = compiled(labelled_line, labelled_train, true);
+  const auto bands = [&](const RenderRequest& request) {
+    return svg_of(render_page(s, request), "profile")
+        .select_nodes("//*[@class='band adhesion']")
+        .size();
+  };
+  EXPECT_EQ(bands({.scenario = "S", .train_number = "1"}), 0U);
+  EXPECT_EQ(bands({.scenario = "S", .train_number = "1", .tail = true}), 1U);
+  EXPECT_EQ(bands({.scenario = "S", .train_number = "1", .from = 5000, .tail = true}), 1U);
+  EXPECT_EQ(bands({.scenario = "S", .train_number = "1", .from = 6500, .to = 10000, .tail = true}),
+            0U);
+}
+
+TEST(RenderPage, TheLegendNamesEveryMark) {
+  const std::string page =
+      render_page(compiled(small_line, small_train, true), {.scenario = "S", .train_number = "1"});
+  const pugi::xml_document legend = svg_of(page, "legend");
+  EXPECT_EQ(texts_of(legend, "//*[@class='key']/text"),
+            (std::vector<std::string>{"end of the route", "tail: the track past the route",
+                                      "montagna structure, its type", "cab-signal repetition",
+                                      "slowdown, its speed", "curve: side, radius", "station area",
+                                      "station", "signal", "speed-indicator board", "signboard",
+                                      "slowdown start", "slowdown end", "slowdown warning",
+                                      "pre-warning mark", "abbattimento point, its value"}));
+  // Each swatch is drawn as the feature it stands for, so it takes its style.
+  EXPECT_EQ(legend.select_nodes("//*[@class='key']/*[@data-kind]").size(), 11U);
+}
+
+TEST(RenderPage, FindingsAreListedInABoxNearTheTop) {
+  const CompiledScenario s = compiled(small_line, small_train, true);
+  const std::string page =
+      render_page(s, {.scenario = "S",
+                      .train_number = "1",
+                      .findings = {"l.txt:3:1: warning: <PONTE> & more [-Wx]", "t.txt: note"}});
+  const std::size_t box = page.find("<div id=\"findings\"");
+  ASSERT_NE(box, std::string::npos);
+  EXPECT_LT(box, page.find("<section>"));
+  EXPECT_EQ(page.substr(box, page.find("</div>", box) + 6 - box),
+            "<div id=\"findings\" role=\"alert\"><h2>What reading the descriptions found</h2>\n"
+            "<ul>\n<li>l.txt:3:1: warning: &lt;PONTE&gt; &amp; more [-Wx]</li>\n"
+            "<li>t.txt: note</li>\n</ul></div>");
+  EXPECT_EQ(render_page(s, {.scenario = "S", .train_number = "1"}).find("id=\"findings\""),
+            std::string::npos);
+}
+
+// The small route the README shows: its texts compile without a fault,
+// and each curve is told by the side and radius it was laid with.
+TEST(RenderPage, TheReadmesExampleRouteDrawsItsCurvesAsLaid) {
+  int error_code = -1;
+  const CompiledScenario s =
+      testing::compile_in_memory(checkout_text("docs/examples/Val_Brusca_linea.txt"),
+                                 checkout_text("docs/examples/Val_Brusca_2207.txt"),
+                                 {"Val_Brusca", "2207", true}, &error_code);
+  EXPECT_EQ(error_code, 0);
+  const std::string page = render_page(s, {.scenario = "Val_Brusca", .train_number = "2207"});
+  const pugi::xml_document profile = svg_of(page, "profile");
+  EXPECT_EQ(
+      texts_of(profile, "//*[@class='curve-label']"),
+      (std::vector<std::string>{"right R 2500 m", "left R 1000 m", "left R 5000 m", "right R 500 m",
+                                "right R 1000 m", "left R 2500 m", "left R 500 m", "right R 5000 m",
+                                "left R 1000 m", "right R 2500 m"}));
+  EXPECT_EQ(texts_of(profile, "//*[@data-kind='station']/text"),
+            (std::vector<std::string>{"BRUSAVALLE", "CORVENTA", "PIANSALICE", "LAGO TERSINO"}));
+  EXPECT_EQ(texts_of(profile, "//*[@class='slowdown-speed']"),
+            std::vector<std::string>{"slowdown 60 km/h"});
 }
 
 }  // namespace
