@@ -36,10 +36,10 @@ std::string FeatureRecords::signboard(const SignboardView& b) const {
 
 std::string FeatureRecords::abbattimento(std::int64_t cell, const TrackCell& c) const {
   if (c.kind == cell_kind::abbattimento_without_value) {
-    return "Abbattimento point without value, " + cell_at(cell);
+    return "Abbattimento point without value, " + abbattimento_at(cell);
   }
-  return "Abbattimento point, " + cell_at(cell) + "; values " + std::to_string(c.value1) + ", " +
-         std::to_string(c.value2) + ", " + std::to_string(c.value3) + ", " +
+  return "Abbattimento point, " + abbattimento_at(cell) + "; values " + std::to_string(c.value1) +
+         ", " + std::to_string(c.value2) + ", " + std::to_string(c.value3) + ", " +
          std::to_string(c.value4);
 }
 

@@ -178,11 +178,12 @@ class Lineside {
     Lane lane(2, 198.0, 9.0);
     for (const std::int64_t i : v_.abbattimento_cells) {
       const TrackCell& c = *s_.cells.find(i);
-      auto f = mark("abbattimento", i, point_metres(i), records_.abbattimento(i, c));
+      auto f = mark("abbattimento", i, abbattimento_metres(i), records_.abbattimento(i, c));
       if (!f) continue;
       f->add(shape("M-4 180 l8 8 M4 180 l-8 8"));
       if (c.kind == cell_kind::abbattimento) {
-        lane.label(*f, stretch_.x(static_cast<double>(point_metres(i))), std::to_string(c.value1));
+        lane.label(*f, stretch_.x(static_cast<double>(abbattimento_metres(i))),
+                   std::to_string(c.value1));
       }
       g_.add(*f);
     }

@@ -118,6 +118,21 @@ TEST(RenderPage, EachFeatureHoldsItsDecodedRecord) {
   EXPECT_NE(page.find("<svg id=\"plan\""), std::string::npos);
 }
 
+// An abbattimento record at p lays its point in cell round(p/50), and the
+// page tells it at p, as diff does: not at the metre of a signal there.
+TEST(RenderPage, AnAbbattimentoPointStandsWhereItsRecordPutIt) {
+  const std::string page =
+      render_page(compiled(small_line, small_train + "abbattimento, 2500, 150\n", true),
+                  {.scenario = "S", .train_number = "1"});
+  const pugi::xml_document profile = svg_of(page, "profile");
+  EXPECT_EQ(title_of(profile, "abbattimento"),
+            "Abbattimento point, cell 50, 2500 m (km 2+500); values 150, 0, 0, 0");
+  const pugi::xml_node point = profile.select_node("//*[@data-kind='abbattimento']").node();
+  const pugi::xml_node signal = profile.select_node("//*[@data-kind='signal']").node();
+  EXPECT_EQ(std::string(signal.attribute("data-m").value()), "1600");
+  EXPECT_EQ(std::string(point.attribute("data-m").value()), "2500");
+}
+
 TEST(RenderPage, WithoutALineFileThereIsNoPlanAndTheCurvatureIsFlat) {
   const std::string page =
       render_page(compiled(small_line, small_train, false), {.scenario = "S", .train_number = "1"});
