@@ -15,11 +15,14 @@ FeatureCounts counts_of(const ScenarioView& view) {
 }
 
 std::string counts_text(const FeatureCounts& counts) {
-  return std::to_string(counts.stations) + " stations, " + std::to_string(counts.signals) +
-         " signals, " + std::to_string(counts.slowdowns) + " slowdowns, " +
-         std::to_string(counts.speed_boards) + " speed-indicator boards, " +
-         std::to_string(counts.signboards) + " signboards, " +
-         std::to_string(counts.abbattimento_points) + " abbattimento points";
+  const auto counted = [](std::int64_t n, const std::string& noun) {
+    return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+  };
+  return counted(counts.stations, "station") + ", " + counted(counts.signals, "signal") + ", " +
+         counted(counts.slowdowns, "slowdown") + ", " +
+         counted(counts.speed_boards, "speed-indicator board") + ", " +
+         counted(counts.signboards, "signboard") + ", " +
+         counted(counts.abbattimento_points, "abbattimento point");
 }
 
 }  // namespace tracciato

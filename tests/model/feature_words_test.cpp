@@ -46,7 +46,7 @@ TEST(FeatureCountsTest, CountsEachFeatureOfTheView) {
   view.abbattimento_cells = {7, 9, 11, 13};
   view.unknown_cells = {{4, 99}};
   EXPECT_EQ(counts_text(counts_of(view)),
-            "2 stations, 5 signals, 1 slowdowns, 3 speed-indicator boards, 0 signboards, "
+            "2 stations, 5 signals, 1 slowdown, 3 speed-indicator boards, 0 signboards, "
             "4 abbattimento points");
 }
 
