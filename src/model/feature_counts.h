@@ -19,7 +19,7 @@ struct FeatureCounts {
 
 FeatureCounts counts_of(const ScenarioView& view);
 
-// "2 stations, 5 signals, 1 slowdowns, 3 speed-indicator boards,
+// "2 stations, 5 signals, 1 slowdown, 3 speed-indicator boards,
 // 0 signboards, 4 abbattimento points"
 std::string counts_text(const FeatureCounts& counts);
 
