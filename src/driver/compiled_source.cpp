@@ -43,8 +43,8 @@ ScenarioIdentity only_scenario_in(const fs::path& folder, const GivenIdentity& g
                                                               given.train_number.value_or("<NUMBER>")}
                                                  .scenario_file();
   } else {
-    why += " holds several compiled scenarios:";
-    for (const std::string& name : names) why += " " + name;
+    why += " holds several compiled scenarios: ";
+    for (const std::string& name : names) why += (name == names.front() ? "" : ", ") + name;
   }
   throw UserFailure(why);
 }
@@ -105,7 +105,7 @@ ScenarioRead read_source(const CompiledSource& source, const ScenarioIdentity& i
 void show_findings(const ScenarioRead& read) {
   if (read.findings.diagnostics.empty()) return;
   StreamSink errors(stderr);
-  write_findings_text(read.findings, errors);
+  write_findings_text(read.findings, errors, false);
 }
 
 }  // namespace tracciato

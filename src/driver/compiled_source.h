@@ -50,8 +50,9 @@ struct ScenarioRead {
 // UserFailure for files that cannot be found, read, decoded or told apart.
 ScenarioRead read_source(const CompiledSource& source, const ScenarioIdentity& identity);
 
-// The findings on standard error, as `check` prints them; nothing when there
-// are none.
+// The findings on standard error, as `check` prints them, without its
+// summary line: the warnings are left to `check`, and a count of none of
+// them would mislead.
 void show_findings(const ScenarioRead& read);
 
 // How the commands that read compiled files tell a failure: files that

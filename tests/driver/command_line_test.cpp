@@ -28,7 +28,8 @@ TEST(CommandLine, OptionsBeforeTheCommandApplyToItOrAreRefused) {
       {"--bogus export", "tracciato: unknown option --bogus\n"},
       {"check --line a --train b stray", "tracciato: unexpected argument stray\n"},
       {"compile --line a --train b --scenario S",
-       "tracciato: compile: --train-number is required\n"},
+       "tracciato: compile: --train-number is required, as b is not named "
+       "<NAME>_<NUMBER>-.txt\n"},
       {"check --train b", "tracciato: check: --line is required\n"},
   };
   for (const auto& [arguments, message] : refused) {

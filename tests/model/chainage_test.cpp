@@ -8,8 +8,8 @@ namespace tracciato {
 namespace {
 
 // A route of two progressives: from metre 1000 the readings jump back by
-// 300 (0+700 to 0+999 are read twice), from 2000 forward by 5000 (2+700 to
-// 7+699 are never read).
+// 300 (0+700 to 0+999 are read twice), from 2000 forward by 5000 (1+700 to
+// 6+999 are never read).
 SlotTable jumping_slots() {
   SlotTable slots{};
   SlotRecord& back = slots[static_cast<std::size_t>(slot::progressive_uno)];
@@ -28,9 +28,9 @@ TEST(ChainageTest, AReadingLeadsToTheFirstRouteMetreThatShowsIt) {
     std::int64_t reading;
     std::optional<std::int64_t> metre;
   } cases[] = {
-      {0, 0},         {699, 699},     {700, 700},       {999, 999},   {1000, 1300},
-      {1699, 1999},   {1700, std::nullopt}, {7699, std::nullopt}, {7700, 2700},
-      {8000, 3000},   {8001, std::nullopt}, {-1, std::nullopt},
+      {0, 0},           {699, 699},       {700, 700},   {999, 999},
+      {1000, 1300},     {1699, 1999},     {1700, std::nullopt}, {6999, std::nullopt},
+      {7000, 2000},     {8000, 3000},     {8001, std::nullopt}, {-1, std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(km.first_metre(c.reading, 3000), c.metre) << c.reading;
