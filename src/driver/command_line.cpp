@@ -175,8 +175,9 @@ void define_compile(CLI::App& app, CompileLine& c) {
   command.define(add_command(app, "compile", "Compile a line and a train description"));
   command.add("--line", "Line description text (required)");
   command.add("--train", "Train description text (required)");
-  command.add("--scenario", "Scenario name, which names the files (default: from the names "
-                            "<NAME>_linea.txt and <NAME>_<NUMBER>-.txt)");
+  command.add("--scenario",
+              "Scenario name, which names the files (default: from the names "
+              "<NAME>_linea.txt and <NAME>_<NUMBER>-.txt)");
   command.add("--train-number",
               "Train number, which names the files (default: from <NAME>_<NUMBER>-.txt)");
   command.add("--out", "Existing folder for the compiled files (default: .)");
@@ -212,8 +213,8 @@ void define_check(CLI::App& app, CheckLine& c) {
 }
 
 void define_inspect(CLI::App& app, InspectLine& i) {
-  i.command.define(add_command(app, "inspect", "Show what a compiled scenario holds",
-                               readback_exit_statuses));
+  i.command.define(
+      add_command(app, "inspect", "Show what a compiled scenario holds", readback_exit_statuses));
   CLI::App& command = i.command.app();
   i.command.add("--in", "Folder of the compiled files (default: .)");
   i.command.add("--scenario", "Scenario name (default: the one compiled into --in)");

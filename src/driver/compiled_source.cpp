@@ -39,9 +39,10 @@ ScenarioIdentity only_scenario_in(const fs::path& folder, const GivenIdentity& g
   if (names.size() == 1) return only;
   std::string why = command + ": " + options_needed(given) + ", as the folder " + utf8_of(folder);
   if (names.empty()) {
-    why += " holds no compiled scenario " + ScenarioIdentity{given.scenario.value_or("<NAME>"),
-                                                              given.train_number.value_or("<NUMBER>")}
-                                                 .scenario_file();
+    why +=
+        " holds no compiled scenario " +
+        ScenarioIdentity{given.scenario.value_or("<NAME>"), given.train_number.value_or("<NUMBER>")}
+            .scenario_file();
   } else {
     why += " holds several compiled scenarios: ";
     for (const std::string& name : names) why += (name == names.front() ? "" : ", ") + name;
@@ -62,12 +63,10 @@ CheckRequest errors_only(const DescriptionPaths& texts, const ScenarioIdentity& 
 
 // The pair compiled once, as `compile --force` writes it; a faulty pair is
 // then checked to find every fault, as `check` does.
-ScenarioRead compile_descriptions(const DescriptionPaths& paths,
-                                  const ScenarioIdentity& identity) {
+ScenarioRead compile_descriptions(const DescriptionPaths& paths, const ScenarioIdentity& identity) {
   if (const auto unfit = unfit_inputs({paths.line, paths.train})) throw UserFailure(*unfit);
   const std::array<std::string, 2> texts = {read_file(paths.line), read_file(paths.train)};
-  const CompiledPair pair =
-      compile_pair(identity, {paths.line, paths.train, &texts[0], &texts[1]});
+  const CompiledPair pair = compile_pair(identity, {paths.line, paths.train, &texts[0], &texts[1]});
   ScenarioRead read;
   read.scenario = pair.scenario;
   if (!pair.outcome.diagnostic && read.scenario) return read;
@@ -81,8 +80,8 @@ ScenarioRead compile_descriptions(const DescriptionPaths& paths,
 ScenarioIdentity identity_of_source(const CompiledSource& source, const std::string& command) {
   const GivenIdentity& given = source.given;
   if (source.descriptions) {
-    const PairIdentity pair = identity_of_pair(command, source.descriptions->line,
-                                               source.descriptions->train, given);
+    const PairIdentity pair =
+        identity_of_pair(command, source.descriptions->line, source.descriptions->train, given);
     if (pair.unknown) throw UserFailure(*pair.unknown);
     return pair.identity;
   }

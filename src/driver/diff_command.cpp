@@ -19,7 +19,8 @@ int run_diff_command(const CompiledSource& a, const CompiledSource& b, const Dif
             scenario_differences(*first.scenario, *second.scenario);
         const std::string report = options.json ? diff_report_json(found) : diff_report_text(found);
         (void)std::fputs(report.c_str(), stdout);
-        const int faults = std::max(static_cast<int>(first.status), static_cast<int>(second.status));
+        const int faults =
+            std::max(static_cast<int>(first.status), static_cast<int>(second.status));
         return std::max(faults, static_cast<int>(found.empty() ? exit_clean : exit_fault_recorded));
       },
       reading_compiled());

@@ -28,8 +28,9 @@ std::optional<std::string> unfit_page(const std::filesystem::path& page,
   for (const std::filesystem::path& input : inputs) {
     std::error_code error;
     if (std::filesystem::equivalent(input, page, error)) {
-      return utf8_of(page) + (descriptions ? ": is one of the descriptions the page is drawn from"
-                                           : ": is one of the compiled files the page is drawn from");
+      return utf8_of(page) + (descriptions
+                                  ? ": is one of the descriptions the page is drawn from"
+                                  : ": is one of the compiled files the page is drawn from");
     }
   }
   return std::nullopt;
@@ -51,8 +52,8 @@ int run_render_command(const CompiledSource& source, const RenderOptions& option
             options.output.value_or(source.folder / path_of(identity.page()));
         // A page that cannot be written is refused before anything is read,
         // and a page never takes the place of a file it is drawn from.
-        if (const auto why = unfit_page(page, inputs_of(source, identity),
-                                        source.descriptions.has_value())) {
+        if (const auto why =
+                unfit_page(page, inputs_of(source, identity), source.descriptions.has_value())) {
           return usage_failure(*why);
         }
         const ScenarioRead read = read_source(source, identity);

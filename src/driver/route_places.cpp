@@ -23,8 +23,7 @@ std::optional<std::string> metres_of(const std::string& name, const RoutePlace& 
 
 // A place as the order's message shows it: a reading with its route metre.
 std::string shown(const RoutePlace& place, std::int64_t metres) {
-  return place.reading ? place.text + " (route metre " + std::to_string(metres) + ")"
-                       : place.text;
+  return place.reading ? place.text + " (route metre " + std::to_string(metres) + ")" : place.text;
 }
 
 }  // namespace

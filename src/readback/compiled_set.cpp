@@ -70,7 +70,8 @@ CompiledPaths with_partners(const fs::path& scenario) {
   track.replace_extension(path_of(std::string(track_file_ending)));
   CompiledPaths paths{std::nullopt, scenario, track};
   if (const auto named = named_file(utf8_of(scenario.filename()))) {
-    const fs::path line = scenario.parent_path() / path_of(ScenarioIdentity{named->scenario, ""}.line_file());
+    const fs::path line =
+        scenario.parent_path() / path_of(ScenarioIdentity{named->scenario, ""}.line_file());
     std::error_code error;
     if (fs::exists(line, error)) paths.line = line;
   }

@@ -410,7 +410,8 @@ TEST(Commands, AScenarioNameWithAnAccentNamesTheFilesAndIsStoredInTheCodePage) {
 TEST(Commands, TheDescriptionsNamesNameTheScenario) {
   TempFolder folder;
   for (const char* name : {"A_linea.txt", "l.txt"}) write_bytes(folder / name, clean_line);
-  for (const char* name : {"A_7-.txt", "B_1-.txt", "t.txt"}) write_bytes(folder / name, clean_train);
+  for (const char* name : {"A_7-.txt", "B_1-.txt", "t.txt"})
+    write_bytes(folder / name, clean_train);
   const std::pair<std::string, std::set<std::string>> written[] = {
       {"--line A_linea.txt --train A_7-.txt", {"A_linea.dat", "A_7.sim", "A_7.dat"}},
       {"--line l.txt --train A_7-.txt", {"A_linea.dat", "A_7.sim", "A_7.dat"}},
@@ -421,8 +422,7 @@ TEST(Commands, TheDescriptionsNamesNameTheScenario) {
   };
   for (const auto& [arguments, names] : written) {
     const TempFolder out;
-    const Outcome run =
-        tracciato(folder, "compile " + arguments + " --out " + out.path().string());
+    const Outcome run = tracciato(folder, "compile " + arguments + " --out " + out.path().string());
     EXPECT_EQ(run.status, 0) << arguments << run.errors;
     EXPECT_EQ(out.names(), names) << arguments;
   }

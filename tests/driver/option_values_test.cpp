@@ -57,7 +57,7 @@ TEST(OptionValues, APlaceIsRouteMetresOrAKilometreReading) {
     std::int64_t value;
     bool reading;
   } read[] = {
-      {"31200", 31200, false}, {"31+200", 31200, true}, {"0+050", 50, true},
+      {"31200", 31200, false}, {"31+200", 31200, true},  {"0+050", 50, true},
       {"-0+500", -500, true},  {"031+200", 31200, true}, {"0", 0, false},
   };
   for (const auto& c : read) {

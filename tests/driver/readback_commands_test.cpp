@@ -279,9 +279,9 @@ TEST(ReadbackCommands, AFolderOfOneScenarioOrAScenarioFileNeedsNoNames) {
   write_bytes(folder / "t.txt",
               "[generale]\nvelocita, 0, 100\nvelocita, 800, 60\n"
               "segnale, 600, 1, 4,0,0, 0, 0, 0,0,0, 0\n[fine]\n");
-  ASSERT_EQ(tracciato(folder, "compile --line l.txt --train t.txt --scenario S --train-number 1")
-                .status,
-            0);
+  ASSERT_EQ(
+      tracciato(folder, "compile --line l.txt --train t.txt --scenario S --train-number 1").status,
+      0);
   const std::string by_folder = "diff " + old.path().string() + " .";
   const Outcome folders = tracciato(folder, by_folder);
   EXPECT_EQ(folders.status, 1) << folders.errors;
@@ -289,17 +289,18 @@ TEST(ReadbackCommands, AFolderOfOneScenarioOrAScenarioFileNeedsNoNames) {
   const Outcome files = tracciato(folder, "diff " + sim + " S_1.sim");
   EXPECT_EQ(files.status, 1) << files.errors;
   EXPECT_EQ(files.output, folders.output);
-  const Outcome described = tracciato(folder, "diff " + sim + " --line2 l.txt --train2 t.txt "
-                                                              "--scenario S --train-number 1");
+  const Outcome described = tracciato(folder, "diff " + sim +
+                                                  " --line2 l.txt --train2 t.txt "
+                                                  "--scenario S --train-number 1");
   EXPECT_EQ(described.status, 1) << described.errors;
   EXPECT_EQ(described.output, folders.output);
 
-  ASSERT_EQ(tracciato(folder, "compile --line l.txt --train t.txt --scenario S --train-number 2")
-                .status,
-            0);
-  ASSERT_EQ(tracciato(folder, "compile --line l.txt --train t.txt --scenario T --train-number 1")
-                .status,
-            0);
+  ASSERT_EQ(
+      tracciato(folder, "compile --line l.txt --train t.txt --scenario S --train-number 2").status,
+      0);
+  ASSERT_EQ(
+      tracciato(folder, "compile --line l.txt --train t.txt --scenario T --train-number 1").status,
+      0);
   EXPECT_EQ(tracciato(folder, "inspect --scenario T --what summary").status, 0);
   EXPECT_EQ(tracciato(folder, "inspect --train-number 2 --what summary").status, 0);
   const std::pair<std::string, std::string> refused[] = {
@@ -356,9 +357,8 @@ TEST(ReadbackCommands, AFaultyPairIsShownAsFarAsItWasReadAndAStoppedOneNotAtAll)
   const std::string stop =
       "none.txt: error: the line description gives no route length [error 25]\n"
       "tracciato: note: see docs/formats.md, 7. Error codes\n";
-  for (const std::string& arguments :
-       {"inspect --line none.txt --train t.txt" + identity,
-        "diff . --line2 none.txt --train2 t.txt" + identity}) {
+  for (const std::string& arguments : {"inspect --line none.txt --train t.txt" + identity,
+                                       "diff . --line2 none.txt --train2 t.txt" + identity}) {
     const Outcome run = tracciato(folder, arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_EQ(run.errors, stop) << arguments;

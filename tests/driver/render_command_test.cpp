@@ -118,7 +118,8 @@ TEST(RenderCommand, RefusesWhatItCannotReadOrWrite) {
 
 // The built-in descriptions, as `export` writes them: the route reads
 // 0+000 again from route metre 12800, and its track ends at 75000 m.
-const std::string builtin_pair = "--line Lindra_Kestova_linea.txt --train Lindra_Kestova_31407-.txt";
+const std::string builtin_pair =
+    "--line Lindra_Kestova_linea.txt --train Lindra_Kestova_31407-.txt";
 
 // A pair of descriptions is drawn from what `compile` would write of it,
 // under the names of its files; a kilometre reading stands for the first

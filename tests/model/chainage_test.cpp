@@ -28,9 +28,9 @@ TEST(ChainageTest, AReadingLeadsToTheFirstRouteMetreThatShowsIt) {
     std::int64_t reading;
     std::optional<std::int64_t> metre;
   } cases[] = {
-      {0, 0},           {699, 699},       {700, 700},   {999, 999},
-      {1000, 1300},     {1699, 1999},     {1700, std::nullopt}, {6999, std::nullopt},
-      {7000, 2000},     {8000, 3000},     {8001, std::nullopt}, {-1, std::nullopt},
+      {0, 0},       {699, 699},   {700, 700},           {999, 999},
+      {1000, 1300}, {1699, 1999}, {1700, std::nullopt}, {6999, std::nullopt},
+      {7000, 2000}, {8000, 3000}, {8001, std::nullopt}, {-1, std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(km.first_metre(c.reading, 3000), c.metre) << c.reading;
