@@ -1,7 +1,5 @@
 #include "driver/compiled_source.h"
 
-#include <array>
-
 #include "check/check_report.h"
 #include "check/check_route.h"
 #include "check/warning_table.h"
@@ -65,13 +63,14 @@ CheckRequest errors_only(const DescriptionPaths& texts, const ScenarioIdentity& 
 // then checked to find every fault, as `check` does.
 ScenarioRead compile_descriptions(const DescriptionPaths& paths, const ScenarioIdentity& identity) {
   if (const auto unfit = unfit_inputs({paths.line, paths.train})) throw UserFailure(*unfit);
-  const std::array<std::string, 2> texts = {read_file(paths.line), read_file(paths.train)};
-  const CompiledPair pair = compile_pair(identity, {paths.line, paths.train, &texts[0], &texts[1]});
+  const std::string line = read_file(paths.line);
+  const std::string train = read_file(paths.train);
+  const CompiledPair pair = compile_pair(identity, {paths.line, paths.train, &line, &train});
   ScenarioRead read;
   read.scenario = pair.scenario;
   if (!pair.outcome.diagnostic && read.scenario) return read;
   read.status = read.scenario ? exit_fault_recorded : exit_stopped;
-  read.findings = check_text_findings(errors_only(paths, identity), texts);
+  read.findings = check_text_findings(errors_only(paths, identity), {line, train});
   return read;
 }
 

@@ -1,5 +1,7 @@
 #include "model/scenario_identity.h"
 
+#include <array>
+
 #include "model/scenario_model.h"
 #include "platform/code_page.h"
 
@@ -68,17 +70,18 @@ std::string ScenarioIdentity::page() const {
 
 std::optional<NamedFile> named_file(std::string_view file_name) {
   // The line file's name ends as a track file's does too: it is tried first.
-  const struct {
+  struct Form {
     std::string_view ending;
     ScenarioFileKind kind;
     bool of_line;
-  } forms[] = {
+  };
+  const std::array<Form, 5> forms = {{
       {line_text_ending, ScenarioFileKind::line_text, true},
       {train_text_ending, ScenarioFileKind::train_text, false},
       {line_file_ending, ScenarioFileKind::line_file, true},
       {scenario_file_ending, ScenarioFileKind::scenario_file, false},
       {track_file_ending, ScenarioFileKind::track_file, false},
-  };
+  }};
   for (const auto& form : forms) {
     if (!file_name.ends_with(form.ending)) continue;
     const std::string_view stem = file_name.substr(0, file_name.size() - form.ending.size());
