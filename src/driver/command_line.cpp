@@ -16,6 +16,7 @@
 #include "driver/command_failure.h"
 #include "driver/compile_command.h"
 #include "driver/diff_command.h"
+#include "driver/diff_sides.h"
 #include "driver/export_command.h"
 #include "driver/inspect_command.h"
 #include "driver/lsp_command.h"
@@ -445,41 +446,6 @@ int inspect(const InspectLine& i) {
   for (const std::string& file : i.files) source.files.push_back(path_of(file));
   options.json = i.format == "json";
   return run_inspect_command(source, options);
-}
-
-// One scenario of diff given by one path: a folder, or its scenario file.
-void take_path(CompiledSource& side, const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path_of(path), error)) {
-    side.folder = path_of(path);
-  } else {
-    side.files = {path_of(path)};
-  }
-}
-
-// The paths of diff shared among the scenarios that no descriptions give:
-// one path each, or as many files each.
-std::optional<std::string> share_paths(const std::vector<std::string>& paths,
-                                       const std::vector<CompiledSource*>& sides) {
-  if (sides.empty()) {
-    if (paths.empty()) return std::nullopt;
-    return "diff takes no path when both scenarios are descriptions";
-  }
-  if (paths.size() == sides.size()) {
-    for (std::size_t k = 0; k < paths.size(); ++k) take_path(*sides[k], paths[k]);
-    return std::nullopt;
-  }
-  const std::size_t each = paths.size() / sides.size();
-  if (paths.size() % sides.size() != 0 || each < 2 || each > 3) {
-    return sides.size() == 2
-               ? "diff takes two folders or scenario files, or the files of two scenarios"
-               : "diff takes a folder or a scenario file, or the files of one scenario, beside "
-                 "the descriptions";
-  }
-  for (std::size_t k = 0; k < paths.size(); ++k) {
-    sides[k / each]->files.push_back(path_of(paths[k]));
-  }
-  return std::nullopt;
 }
 
 int diff(const DiffLine& d) {

@@ -57,6 +57,20 @@ TEST(CommandLine, VersionAndEveryHelpWithTheExitStatuses) {
     EXPECT_EQ(run.status, 0) << help;
     EXPECT_NE(run.output.find(statuses), std::string::npos) << help << ":\n" << run.output;
   }
+  // The commands that read a scenario, or compile descriptions to read it.
+  const std::string reading =
+      "Exit status:\n"
+      "  0  done, no fault\n"
+      "  1  a fault was recorded in --line/--train: shown or drawn as far as read, the\n"
+      "     faults on standard error (render: on the page too); diff: or something differs\n"
+      "  2  the compile of --line/--train stopped (no track, error 1250 or 1251); nothing\n"
+      "     shown or drawn\n"
+      "  3  a usage or input/output failure; nothing written\n";
+  for (const char* help : {"inspect --help", "diff --help", "render --help"}) {
+    const Outcome run = tracciato(folder, help);
+    EXPECT_EQ(run.status, 0) << help;
+    EXPECT_NE(run.output.find(reading), std::string::npos) << help << ":\n" << run.output;
+  }
   EXPECT_TRUE(folder.names().empty());
 }
 
