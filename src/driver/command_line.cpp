@@ -16,6 +16,7 @@
 #include "driver/command_failure.h"
 #include "driver/compile_command.h"
 #include "driver/diff_command.h"
+#include "driver/diff_sides.h"
 #include "driver/export_command.h"
 #include "driver/inspect_command.h"
 #include "driver/lsp_command.h"
@@ -32,6 +33,17 @@ constexpr const char* exit_statuses =
     "  0  done, no fault\n"
     "  1  a fault was recorded (check: an error, or a warning under --Werror)\n"
     "  2  the build stopped (no track, error 1250 or 1251); no compiled file written\n"
+    "  3  a usage or input/output failure; nothing written\n";
+
+// The commands that read a compiled scenario, or compile a pair of
+// descriptions in memory to read it.
+constexpr const char* readback_exit_statuses =
+    "Exit status:\n"
+    "  0  done, no fault\n"
+    "  1  a fault was recorded in --line/--train: shown or drawn as far as read, the\n"
+    "     faults on standard error (render: on the page too); diff: or something differs\n"
+    "  2  the compile of --line/--train stopped (no track, error 1250 or 1251); nothing\n"
+    "     shown or drawn\n"
     "  3  a usage or input/output failure; nothing written\n";
 
 // An option of the command line that takes a value: the value, and whether
@@ -120,6 +132,11 @@ struct LspLine {
   bool stdio = false;  // the one transport: taken, as editors pass it
 };
 
+struct RenderLine {
+  Command command;
+  bool tail = false;
+};
+
 // The whole command line: the options before the command, then each command's.
 struct CommandLine {
   Command early;
@@ -129,15 +146,23 @@ struct CommandLine {
   CheckLine check;
   InspectLine inspect;
   DiffLine diff;
-  Command render;
+  RenderLine render;
   LspLine lsp;
 };
 
-CLI::App* add_command(CLI::App& app, const char* name, const char* help) {
+CLI::App* add_command(CLI::App& app, const char* name, const char* help,
+                      const char* statuses = exit_statuses) {
   CLI::App* command = app.add_subcommand(name, help);
   command->allow_extras();
-  command->footer(exit_statuses);
+  command->footer(statuses);
   return command;
+}
+
+// The descriptions a reading command compiles in memory, in place of
+// compiled files; `suffix` tells the second side of diff.
+void add_descriptions(Command& command, const std::string& suffix, const std::string& side) {
+  command.add("--line" + suffix, "Line description to compile in memory" + side);
+  command.add("--train" + suffix, "Train description to compile in memory" + side);
 }
 
 void define_build(CLI::App& app, Command& b) {
@@ -151,8 +176,11 @@ void define_compile(CLI::App& app, CompileLine& c) {
   command.define(add_command(app, "compile", "Compile a line and a train description"));
   command.add("--line", "Line description text (required)");
   command.add("--train", "Train description text (required)");
-  command.add("--scenario", "Scenario name, which names the files (required)");
-  command.add("--train-number", "Train number, which names the files (required)");
+  command.add("--scenario",
+              "Scenario name, which names the files (default: from the names "
+              "<NAME>_linea.txt and <NAME>_<NUMBER>-.txt)");
+  command.add("--train-number",
+              "Train number, which names the files (default: from <NAME>_<NUMBER>-.txt)");
   command.add("--out", "Existing folder for the compiled files (default: .)");
   command.app().add_flag("--no-line-file", c.no_line_file, "Do not write the line file");
   command.app().add_flag("-w", c.no_warnings, "Do not print warnings");
@@ -173,11 +201,10 @@ void define_check(CLI::App& app, CheckLine& c) {
                                "Report what compiling the descriptions records, and what looks "
                                "like a mistake"));
   CLI::App& command = c.command.app();
-  CheckRequest& request = c.options.request;
   c.command.add("--line", "Line description text (required)");
   c.command.add("--train", "Train description text (required)");
-  command.add_option("--scenario", request.scenario, "Scenario name (default: S)");
-  command.add_option("--train-number", request.train_number, "Train number (default: 1)");
+  c.command.add("--scenario", "Scenario name (default: from the file names, else S)");
+  c.command.add("--train-number", "Train number (default: from the train's name, else 1)");
   command.add_option("--format", c.format, "gnu (default) or json")
       ->check(CLI::IsMember({"gnu", "json"}));
   command.add_flag("--Werror", c.options.warnings_are_errors, "Treat warnings as errors");
@@ -189,11 +216,13 @@ void define_check(CLI::App& app, CheckLine& c) {
 }
 
 void define_inspect(CLI::App& app, InspectLine& i) {
-  i.command.define(add_command(app, "inspect", "Show what a compiled scenario holds"));
+  i.command.define(
+      add_command(app, "inspect", "Show what a compiled scenario holds", readback_exit_statuses));
   CLI::App& command = i.command.app();
   i.command.add("--in", "Folder of the compiled files (default: .)");
-  i.command.add("--scenario", "Scenario name");
-  i.command.add("--train-number", "Train number");
+  i.command.add("--scenario", "Scenario name (default: the one compiled into --in)");
+  i.command.add("--train-number", "Train number (default: the one compiled into --in)");
+  add_descriptions(i.command, "", ", instead of compiled files");
   command.add_option("--format", i.format, "text (default) or json")
       ->check(CLI::IsMember({"text", "json"}));
   command.add_option("--what", i.what,
@@ -201,32 +230,40 @@ void define_inspect(CLI::App& app, InspectLine& i) {
                      "or plan (default: all but the raw records)");
   command.add_option("--cells", i.cells, "A:B, the cells to show (cells view)");
   command.add_option("files", i.files,
-                     "The compiled files themselves, instead of --scenario and --train-number");
+                     "The compiled files themselves, instead of --in: the scenario file (.sim) "
+                     "alone, its partners beside it, or two or three files");
 }
 
 void define_diff(CLI::App& app, DiffLine& d) {
-  d.command.define(add_command(app, "diff", "Show what differs between two compiled scenarios"));
-  d.command.add("--scenario", "Scenario name, with two folders");
-  d.command.add("--train-number", "Train number, with two folders");
+  d.command.define(add_command(app, "diff", "Show what differs between two compiled scenarios",
+                               readback_exit_statuses));
+  d.command.add("--scenario", "Scenario name, with folders (default: the one in each)");
+  d.command.add("--train-number", "Train number, with folders (default: the one in each)");
+  add_descriptions(d.command, "", ", as the first scenario");
+  add_descriptions(d.command, "2", ", as the second scenario");
   d.command.app()
       .add_option("--format", d.format, "text (default) or json")
       ->check(CLI::IsMember({"text", "json"}));
   d.command.app().add_option("paths", d.paths,
-                             "Two folders (with --scenario and --train-number), or the files of "
-                             "the first scenario followed by as many of the second");
+                             "The scenarios not given by descriptions, in order: each a folder "
+                             "or a scenario file (.sim); or the files of the first scenario "
+                             "followed by as many of the second");
 }
 
-void define_render(CLI::App& app, Command& r) {
-  r.define(add_command(app, "render", "Draw a compiled scenario as one offline HTML page"));
+void define_render(CLI::App& app, RenderLine& r) {
+  r.command.define(add_command(app, "render", "Draw a compiled scenario as one offline HTML page",
+                               readback_exit_statuses));
   const std::array<std::pair<const char*, const char*>, 6> options = {{
       {"--in", "Folder of the compiled files (default: .)"},
-      {"--scenario", "Scenario name (required)"},
-      {"--train-number", "Train number (required)"},
+      {"--scenario", "Scenario name (default: the one compiled into --in, or from the names)"},
+      {"--train-number", "Train number (default: the one compiled into --in, or from the names)"},
       {"-o", "The page to write (default: <NAME>_<NUMBER>.html in --in)"},
-      {"--from", "Draw from this route metre"},
-      {"--to", "Draw up to this route metre"},
+      {"--from", "Draw from this route metre (31200) or kilometre reading (31+200)"},
+      {"--to", "Draw up to this route metre (31200) or kilometre reading (31+200)"},
   }};
-  for (const auto& [name, help] : options) r.add(name, help);
+  for (const auto& [name, help] : options) r.command.add(name, help);
+  add_descriptions(r.command, "", ", instead of compiled files");
+  r.command.app().add_flag("--tail", r.tail, "Draw the track past the route's length too");
 }
 
 void define_lsp(CLI::App& app, LspLine& l) {
@@ -288,14 +325,12 @@ std::optional<std::string> missing(const Command& command,
 // The command the line names (`build` when it names none), with the options
 // it requires.
 std::pair<Command*, std::vector<std::string>> chosen(CommandLine& c) {
-  if (c.compile.command.parsed()) {
-    return {&c.compile.command, {"--line", "--train", "--scenario", "--train-number"}};
-  }
+  if (c.compile.command.parsed()) return {&c.compile.command, {"--line", "--train"}};
   if (c.exporter.command.parsed()) return {&c.exporter.command, {}};
   if (c.check.command.parsed()) return {&c.check.command, {"--line", "--train"}};
   if (c.inspect.command.parsed()) return {&c.inspect.command, {}};
   if (c.diff.command.parsed()) return {&c.diff.command, {}};
-  if (c.render.parsed()) return {&c.render, {"--scenario", "--train-number"}};
+  if (c.render.command.parsed()) return {&c.render.command, {}};
   if (c.lsp.command.parsed()) return {&c.lsp.command, {}};
   return {&c.build, {}};
 }
@@ -306,7 +341,7 @@ std::pair<Command*, std::vector<std::string>> chosen(CommandLine& c) {
 std::optional<std::string> refusal(CommandLine& c) {
   for (const Command* part :
        {&c.early, &c.build, &c.compile.command, &c.exporter.command, &c.check.command,
-        &c.inspect.command, &c.diff.command, &c.render, &c.lsp.command}) {
+        &c.inspect.command, &c.diff.command, &c.render.command, &c.lsp.command}) {
     if (auto rest = leftover(part->app())) return rest;
   }
   const auto [command, required] = chosen(c);
@@ -314,6 +349,35 @@ std::optional<std::string> refusal(CommandLine& c) {
     if (auto failure = take_early(c.early, *command, name)) return failure;
   }
   return missing(*command, required);
+}
+
+GivenIdentity given_identity(const Command& command) {
+  return {command["--scenario"].if_given(), command["--train-number"].if_given()};
+}
+
+// --line and --train, ending in `suffix`, as one source: both or neither.
+std::optional<std::string> read_descriptions(const Command& command, const std::string& suffix,
+                                             std::optional<DescriptionPaths>& paths) {
+  const Given& line = command["--line" + suffix];
+  const Given& train = command["--train" + suffix];
+  if (!line.given() && !train.given()) return std::nullopt;
+  const std::string name = command.app().get_name() + ": ";
+  if (!line.given()) return name + "--line" + suffix + " is required with --train" + suffix;
+  if (!train.given()) return name + "--train" + suffix + " is required with --line" + suffix;
+  paths = DescriptionPaths{path_of(line.value), path_of(train.value)};
+  return std::nullopt;
+}
+
+// The source of inspect and render: --in, or the descriptions in its place.
+std::optional<std::string> read_source_options(const Command& command, CompiledSource& source) {
+  source.given = given_identity(command);
+  if (auto why = read_descriptions(command, "", source.descriptions)) return why;
+  if (!command["--in"].given()) return std::nullopt;
+  if (source.descriptions) {
+    return command.app().get_name() + ": --line and --train take the place of --in";
+  }
+  source.folder = path_of(command["--in"].value);
+  return std::nullopt;
 }
 
 int build(const Command& b, const char* argv0) {
@@ -332,8 +396,11 @@ int compile(CompileLine& c) {
   }
   options.line = path_of(given["--line"].value);
   options.train = path_of(given["--train"].value);
-  options.scenario = given["--scenario"].value;
-  options.train_number = given["--train-number"].value;
+  const PairIdentity pair =
+      identity_of_pair("compile", options.line, options.train, given_identity(given));
+  if (pair.unknown) return usage_failure(*pair.unknown);
+  options.scenario = pair.identity.scenario;
+  options.train_number = pair.identity.train_number;
   if (given["--out"].given()) options.out = path_of(given["--out"].value);
   options.line_file = !c.no_line_file;
   options.warnings = !c.no_warnings;
@@ -357,6 +424,12 @@ int check(CheckLine& c) {
   }
   request.line = path_of(c.command["--line"].value);
   request.train = path_of(c.command["--train"].value);
+  // The identity only counts in the competition codes: a part that neither
+  // the options nor the names give keeps check's own.
+  const ScenarioIdentity named =
+      identity_of_pair("check", request.line, request.train, given_identity(c.command)).identity;
+  if (!named.scenario.empty()) request.scenario = named.scenario;
+  if (!named.train_number.empty()) request.train_number = named.train_number;
   c.options.json = c.format == "json";
   return run_check_command(c.options);
 }
@@ -367,55 +440,42 @@ int inspect(const InspectLine& i) {
   if (!i.cells.empty()) {
     if (auto why = read_cells(i.cells, options.request)) return usage_failure(*why);
   }
-  if (i.files.empty()) {
-    if (auto why = missing(i.command, {"--scenario", "--train-number"})) {
-      return usage_failure(*why);
-    }
-  }
   CompiledSource source;
-  source.scenario = i.command["--scenario"].value;
-  source.train_number = i.command["--train-number"].value;
+  if (auto why = read_source_options(i.command, source)) return usage_failure(*why);
+  if (source.descriptions && !i.files.empty()) {
+    return usage_failure("inspect: --line and --train take the place of the compiled files");
+  }
   for (const std::string& file : i.files) source.files.push_back(path_of(file));
-  if (i.command["--in"].given()) source.folder = path_of(i.command["--in"].value);
   options.json = i.format == "json";
   return run_inspect_command(source, options);
 }
 
 int diff(const DiffLine& d) {
-  const std::vector<std::string>& paths = d.paths;
-  CompiledSource a;
-  CompiledSource b;
-  if (paths.size() == 2) {
-    if (auto why = missing(d.command, {"--scenario", "--train-number"})) {
+  std::array<CompiledSource, 2> sides;
+  std::vector<CompiledSource*> by_paths;
+  for (std::size_t k = 0; k < sides.size(); ++k) {
+    sides[k].given = given_identity(d.command);
+    const std::string suffix = k == 0 ? "" : "2";
+    if (auto why = read_descriptions(d.command, suffix, sides[k].descriptions)) {
       return usage_failure(*why);
     }
-    a.folder = path_of(paths[0]);
-    b.folder = path_of(paths[1]);
-    a.scenario = b.scenario = d.command["--scenario"].value;
-    a.train_number = b.train_number = d.command["--train-number"].value;
-  } else if (paths.size() == 4 || paths.size() == 6) {
-    const auto half = static_cast<std::ptrdiff_t>(paths.size() / 2);
-    for (std::ptrdiff_t k = 0; k < half; ++k) {
-      a.files.push_back(path_of(paths[static_cast<std::size_t>(k)]));
-      b.files.push_back(path_of(paths[static_cast<std::size_t>(k + half)]));
-    }
-  } else {
-    return usage_failure("diff takes two folders, or the files of two scenarios");
+    if (!sides[k].descriptions) by_paths.push_back(&sides[k]);
   }
-  return run_diff_command(a, b, DiffOptions{d.format == "json"});
+  if (auto why = share_paths(d.paths, by_paths)) return usage_failure(*why);
+  return run_diff_command(sides[0], sides[1], DiffOptions{d.format == "json"});
 }
 
-int render(const Command& r) {
+int render(const RenderLine& r) {
+  const Command& c = r.command;
   RenderOptions options;
   if (auto why =
-          read_stretch(r["--from"].if_given(), r["--to"].if_given(), options.from, options.to)) {
+          read_stretch(c["--from"].if_given(), c["--to"].if_given(), options.from, options.to)) {
     return usage_failure(*why);
   }
-  if (r["-o"].given()) options.output = path_of(r["-o"].value);
+  if (c["-o"].given()) options.output = path_of(c["-o"].value);
+  options.tail = r.tail;
   CompiledSource source;
-  source.scenario = r["--scenario"].value;
-  source.train_number = r["--train-number"].value;
-  if (r["--in"].given()) source.folder = path_of(r["--in"].value);
+  if (auto why = read_source_options(c, source)) return usage_failure(*why);
   return run_render_command(source, options);
 }
 
@@ -431,7 +491,7 @@ int dispatch(CommandLine& c, const char* argv0, const std::string& version) {
   if (c.check.command.parsed()) return check(c.check);
   if (c.inspect.command.parsed()) return inspect(c.inspect);
   if (c.diff.command.parsed()) return diff(c.diff);
-  if (c.render.parsed()) return render(c.render);
+  if (c.render.command.parsed()) return render(c.render);
   if (c.lsp.command.parsed()) return lsp(version);
   return build(c.build, argv0);
 }

@@ -4,8 +4,10 @@
 
 namespace tracciato {
 
-// tracciato diff: what differs between two compiled scenarios; 0 when
-// nothing does, 1 when something does.
+// tracciato diff: what differs between two compiled scenarios, either
+// one a pair of descriptions compiled in memory; 0 when nothing does, 1
+// when something does or a description's fault was recorded, 2 when the
+// compile of a description stopped (nothing is compared).
 struct DiffOptions {
   bool json = false;
 };

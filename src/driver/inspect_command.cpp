@@ -10,11 +10,13 @@ namespace tracciato {
 int run_inspect_command(const CompiledSource& source, const InspectOptions& options) {
   return run_telling_failures(
       [&] {
-        const CompiledScenario scenario = read_compiled(paths_of_source(source));
-        const std::string report = options.json ? inspect_json(scenario, options.request)
-                                                : inspect_text(scenario, options.request);
+        const ScenarioRead read = read_source(source, identity_of_source(source, "inspect"));
+        show_findings(read);
+        if (!read.scenario) return static_cast<int>(read.status);
+        const std::string report = options.json ? inspect_json(*read.scenario, options.request)
+                                                : inspect_text(*read.scenario, options.request);
         (void)std::fputs(report.c_str(), stdout);
-        return static_cast<int>(exit_clean);
+        return static_cast<int>(read.status);
       },
       reading_compiled());
 }

@@ -11,14 +11,30 @@ bool whole_number(const std::string& text, std::size_t most) {
          text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-std::optional<std::string> read_metres(const std::string& name,
-                                       const std::optional<std::string>& text,
-                                       std::optional<std::int64_t>& metres) {
+// "km+mmm", a minus before it for a reading before the zero: the metres it reads.
+std::optional<std::int64_t> kilometre_reading(const std::string& text) {
+  const bool negative = text.starts_with('-');
+  const std::size_t plus = text.find('+');
+  if (plus == std::string::npos) return std::nullopt;
+  const std::string km = text.substr(negative ? 1 : 0, plus - (negative ? 1 : 0));
+  const std::string m = text.substr(plus + 1);
+  if (!whole_number(km, 6) || m.size() != 3 || !whole_number(m, 3)) return std::nullopt;
+  const std::int64_t metres = std::stoll(km) * 1000 + std::stoll(m);
+  return negative ? -metres : metres;
+}
+
+std::optional<std::string> read_place(const std::string& name,
+                                      const std::optional<std::string>& text,
+                                      std::optional<RoutePlace>& place) {
   if (!text) return std::nullopt;
-  if (!whole_number(*text, 9)) {
-    return name + " takes whole route metres, found \"" + *text + "\"";
+  if (whole_number(*text, 9)) {
+    place = RoutePlace{*text, std::stoll(*text), false};
+  } else if (const auto reading = kilometre_reading(*text)) {
+    place = RoutePlace{*text, *reading, true};
+  } else {
+    return name + " takes whole route metres or a kilometre reading km+mmm, found \"" + *text +
+           "\"";
   }
-  metres = std::stoll(*text);
   return std::nullopt;
 }
 
@@ -76,11 +92,13 @@ std::optional<std::string> read_cells(const std::string& text, InspectRequest& r
 
 std::optional<std::string> read_stretch(const std::optional<std::string>& from,
                                         const std::optional<std::string>& to,
-                                        std::optional<std::int64_t>& from_metres,
-                                        std::optional<std::int64_t>& to_metres) {
-  if (auto why = read_metres("--from", from, from_metres)) return why;
-  if (auto why = read_metres("--to", to, to_metres)) return why;
-  if (from_metres && to_metres && *from_metres >= *to_metres) {
+                                        std::optional<RoutePlace>& from_place,
+                                        std::optional<RoutePlace>& to_place) {
+  if (auto why = read_place("--from", from, from_place)) return why;
+  if (auto why = read_place("--to", to, to_place)) return why;
+  // Readings are put in order once the scenario tells their route metres.
+  if (from_place && to_place && !from_place->reading && !to_place->reading &&
+      from_place->value >= to_place->value) {
     return "--from " + *from + " must lie before --to " + *to;
   }
   return std::nullopt;

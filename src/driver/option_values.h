@@ -29,11 +29,21 @@ std::optional<std::string> read_view(const std::string& what, InspectRequest& re
 // --cells "A:B", "A:" or ":B" into the request's cell range.
 std::optional<std::string> read_cells(const std::string& text, InspectRequest& request);
 
-// The route metres of --from and --to, each whole metres, digits only, when
-// given; from lies before to when both are.
+// A place on the route as --from and --to give it: whole route metres,
+// digits only ("31200"), or a kilometre reading as the line's progressives
+// number it, "km+mmm" ("31+200", "-0+500"), which only the compiled
+// scenario turns into route metres.
+struct RoutePlace {
+  std::string text;  // as given, for the messages
+  std::int64_t value = 0;
+  bool reading = false;
+};
+
+// The places of --from and --to, when given; from lies before to when both
+// are route metres.
 std::optional<std::string> read_stretch(const std::optional<std::string>& from,
                                         const std::optional<std::string>& to,
-                                        std::optional<std::int64_t>& from_metres,
-                                        std::optional<std::int64_t>& to_metres);
+                                        std::optional<RoutePlace>& from_place,
+                                        std::optional<RoutePlace>& to_place);
 
 }  // namespace tracciato

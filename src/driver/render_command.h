@@ -1,20 +1,23 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 
 #include "driver/compiled_source.h"
+#include "driver/option_values.h"
 #include "render/render_page.h"
 
 namespace tracciato {
 
 // tracciato render: the compiled scenario drawn as one HTML page, written
-// to `output` or to <NAME>_<NUMBER>.html in the source folder.
+// to `output` or to <NAME>_<NUMBER>.html in the source folder. A pair of
+// descriptions is drawn as far as it was read, its faults listed on the
+// page; a compile that stopped leaves nothing to draw, and no page.
 struct RenderOptions {
   std::optional<std::filesystem::path> output;
-  std::optional<std::int64_t> from;  // route metres; the stretch's order is checked
-  std::optional<std::int64_t> to;    // as it is read, its fit to the track here
+  std::optional<RoutePlace> from;  // the order of route metres is checked as
+  std::optional<RoutePlace> to;    // they are read, readings and fit here
+  bool tail = false;               // draw the track past the route's length
 };
 int run_render_command(const CompiledSource& source, const RenderOptions& options);
 

@@ -19,9 +19,6 @@ extern const std::string_view lsp_stand_in_train;
 namespace tracciato {
 namespace {
 
-constexpr std::string_view line_ending = "_linea.txt";
-constexpr std::string_view train_ending = "-.txt";
-
 struct SplitPath {
   std::string folder;  // with its final slash; empty for a bare name
   std::string name;
@@ -127,16 +124,13 @@ DescriptionFile file_of(const std::string& path, bool stand_in, std::string_view
 }  // namespace
 
 std::optional<DescriptionName> description_name(std::string_view file_name) {
-  if (file_name.ends_with(line_ending) && file_name.size() > line_ending.size()) {
-    return DescriptionName{
-        Side::line, std::string(file_name.substr(0, file_name.size() - line_ending.size())), {}};
+  const auto named = named_file(file_name);
+  if (!named) return std::nullopt;
+  if (named->kind == ScenarioFileKind::line_text) {
+    return DescriptionName{Side::line, named->scenario, {}};
   }
-  if (!file_name.ends_with(train_ending)) return std::nullopt;
-  const std::string_view stem = file_name.substr(0, file_name.size() - train_ending.size());
-  const std::size_t cut = stem.rfind('_');
-  if (cut == std::string_view::npos || cut == 0 || cut + 1 == stem.size()) return std::nullopt;
-  return DescriptionName{Side::train, std::string(stem.substr(0, cut)),
-                         std::string(stem.substr(cut + 1))};
+  if (named->kind != ScenarioFileKind::train_text) return std::nullopt;
+  return DescriptionName{Side::train, named->scenario, named->train_number};
 }
 
 bool PairPlan::holds(const std::string& path) const {

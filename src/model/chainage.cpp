@@ -22,6 +22,20 @@ std::int64_t Chainage::reading(std::int64_t metres) const {
   return applies == nullptr ? metres : metres + applies->offset;
 }
 
+std::optional<std::int64_t> Chainage::first_metre(std::int64_t reading, std::int64_t last) const {
+  // On each stretch the reading is the metre plus one offset, so that the
+  // metre is the reading less one of them; reading() itself tells which
+  // of those candidates are on the stretch of their offset.
+  std::optional<std::int64_t> first;
+  for (int i = -1; i < count_; ++i) {
+    const std::int64_t offset = i < 0 ? 0 : in_use_[static_cast<std::size_t>(i)].offset;
+    const std::int64_t metres = reading - offset;
+    if (metres < 0 || metres > last || this->reading(metres) != reading) continue;
+    if (!first || metres < *first) first = metres;
+  }
+  return first;
+}
+
 std::string Chainage::at(std::int64_t metres) const {
   const std::int64_t r = reading(metres);
   const std::int64_t a = std::abs(r);

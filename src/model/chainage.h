@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/slot_record.h"
@@ -20,6 +21,11 @@ class Chainage {
   std::int64_t reading(std::int64_t metres) const;
   // The same as "km+mmm": 15100 → "15+100", -500 → "-0+500".
   std::string at(std::int64_t metres) const;
+  // The inverse: the first route metre from 0 to `last` that reads
+  // `reading`. Where a progressive starts, the readings jump, and a reading
+  // may be met twice (the jump goes back) or never (it goes forward):
+  // the first one counts, and nullopt tells one never read.
+  std::optional<std::int64_t> first_metre(std::int64_t reading, std::int64_t last) const;
 
  private:
   struct Progressive {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,5 +49,22 @@ struct ScenarioIdentity {
 inline constexpr std::string_view line_file_ending = "_linea.dat";
 inline constexpr std::string_view scenario_file_ending = ".sim";
 inline constexpr std::string_view track_file_ending = ".dat";
+// How the descriptions' names end.
+inline constexpr std::string_view line_text_ending = "_linea.txt";
+inline constexpr std::string_view train_text_ending = "-.txt";
+
+// The inverse of the names above: which of a scenario's files a name is,
+// and the identity it was formed from, so that an author who names the
+// files as the scenario does need not name the scenario again.
+enum class ScenarioFileKind { line_text, train_text, line_file, scenario_file, track_file };
+struct NamedFile {
+  ScenarioFileKind kind = ScenarioFileKind::line_text;
+  std::string scenario;
+  std::string train_number;  // empty for the line's two files, which no train names
+};
+// Nothing for a name of neither form. A train's number is what stands
+// between the name's last underscore and its ending; neither it nor the
+// scenario may be empty.
+std::optional<NamedFile> named_file(std::string_view file_name);
 
 }  // namespace tracciato

@@ -1,5 +1,6 @@
 #include "readback/compiled_set.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/commit_journal.h"
@@ -62,6 +63,21 @@ TrackPlan read_line_file(const fs::path& path, std::int64_t route_length) {
   return std::move(decoder).plan();
 }
 
+// A scenario file's partners beside it: the track file shares its name,
+// and the line file its scenario's.
+CompiledPaths with_partners(const fs::path& scenario) {
+  fs::path track = scenario;
+  track.replace_extension(path_of(std::string(track_file_ending)));
+  CompiledPaths paths{std::nullopt, scenario, track};
+  if (const auto named = named_file(utf8_of(scenario.filename()))) {
+    const fs::path line =
+        scenario.parent_path() / path_of(ScenarioIdentity{named->scenario, ""}.line_file());
+    std::error_code error;
+    if (fs::exists(line, error)) paths.line = line;
+  }
+  return paths;
+}
+
 }  // namespace
 
 CompiledPaths paths_in(const fs::path& folder, const ScenarioIdentity& identity) {
@@ -75,8 +91,13 @@ CompiledPaths paths_in(const fs::path& folder, const ScenarioIdentity& identity)
 }
 
 CompiledPaths paths_of(const std::vector<fs::path>& files) {
+  if (files.size() == 1 && role_by_name(files[0]) == Role::scenario) {
+    return with_partners(files[0]);
+  }
   if (files.size() < 2 || files.size() > 3) {
-    throw UnclearFiles("give the scenario file and the track file, and the line file if wanted");
+    throw UnclearFiles(
+        "give the scenario file (.sim), its partners found beside it, or the scenario file and "
+        "the track file, and the line file if wanted");
   }
   std::array<std::optional<fs::path>, 3> found;
   for (const fs::path& file : files) {
@@ -94,6 +115,22 @@ CompiledPaths paths_of(const std::vector<fs::path>& files) {
   if (!found[1]) throw UnclearFiles("no scenario file (.sim) among the files");
   if (!found[2]) throw UnclearFiles("no track file (.dat) among the files");
   return {found[0], *found[1], *found[2]};
+}
+
+std::vector<ScenarioIdentity> scenarios_in(const fs::path& folder) {
+  std::vector<ScenarioIdentity> found;
+  std::error_code failed;
+  for (fs::directory_iterator entry(folder, failed), end; !failed && entry != end;
+       entry.increment(failed)) {
+    const auto named = named_file(utf8_of(entry->path().filename()));
+    if (named && named->kind == ScenarioFileKind::scenario_file) {
+      found.push_back({named->scenario, named->train_number});
+    }
+  }
+  std::sort(found.begin(), found.end(), [](const ScenarioIdentity& a, const ScenarioIdentity& b) {
+    return a.scenario_file() < b.scenario_file();
+  });
+  return found;
 }
 
 CompiledScenario read_compiled(const CompiledPaths& paths) {

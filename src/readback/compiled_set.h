@@ -29,9 +29,16 @@ class UnclearFiles : public UserFailure {
 CompiledPaths paths_in(const std::filesystem::path& folder, const ScenarioIdentity& identity);
 // Two or three files, each told apart by its name (`_linea.dat`, `.sim`,
 // `.dat`) or, failing that, by its bytes: 87 slot records make a scenario
-// file, whole 15-byte cells a track file. Throws UnclearFiles, or
-// IoFailure for a file that is not a regular file or cannot be read.
+// file, whole 15-byte cells a track file. A scenario file alone (`.sim`)
+// brings its partners, found beside it by name: the track file of its own
+// name, and the line file of its scenario when that stands there. Throws
+// UnclearFiles, or IoFailure for a file that is not a regular file or
+// cannot be read.
 CompiledPaths paths_of(const std::vector<std::filesystem::path>& files);
+
+// The scenarios compiled into `folder`, one for each <NAME>_<NUMBER>.sim,
+// in the order of their names' bytes; none when it cannot be listed.
+std::vector<ScenarioIdentity> scenarios_in(const std::filesystem::path& folder);
 
 // Reads and decodes the files, regular files only. The scenario file comes
 // first; the route length it states fixes the size of the other two, and a

@@ -28,7 +28,8 @@ TEST(CommandLine, OptionsBeforeTheCommandApplyToItOrAreRefused) {
       {"--bogus export", "tracciato: unknown option --bogus\n"},
       {"check --line a --train b stray", "tracciato: unexpected argument stray\n"},
       {"compile --line a --train b --scenario S",
-       "tracciato: compile: --train-number is required\n"},
+       "tracciato: compile: --train-number is required, as b is not named "
+       "<NAME>_<NUMBER>-.txt\n"},
       {"check --train b", "tracciato: check: --line is required\n"},
   };
   for (const auto& [arguments, message] : refused) {
@@ -55,6 +56,20 @@ TEST(CommandLine, VersionAndEveryHelpWithTheExitStatuses) {
     const Outcome run = tracciato(folder, help);
     EXPECT_EQ(run.status, 0) << help;
     EXPECT_NE(run.output.find(statuses), std::string::npos) << help << ":\n" << run.output;
+  }
+  // The commands that read a scenario, or compile descriptions to read it.
+  const std::string reading =
+      "Exit status:\n"
+      "  0  done, no fault\n"
+      "  1  a fault was recorded in --line/--train: shown or drawn as far as read, the\n"
+      "     faults on standard error (render: on the page too); diff: or something differs\n"
+      "  2  the compile of --line/--train stopped (no track, error 1250 or 1251); nothing\n"
+      "     shown or drawn\n"
+      "  3  a usage or input/output failure; nothing written\n";
+  for (const char* help : {"inspect --help", "diff --help", "render --help"}) {
+    const Outcome run = tracciato(folder, help);
+    EXPECT_EQ(run.status, 0) << help;
+    EXPECT_NE(run.output.find(reading), std::string::npos) << help << ":\n" << run.output;
   }
   EXPECT_TRUE(folder.names().empty());
 }

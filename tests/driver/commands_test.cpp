@@ -404,6 +404,53 @@ TEST(Commands, AScenarioNameWithAnAccentNamesTheFilesAndIsStoredInTheCodePage) {
   EXPECT_EQ(bytes.find("Prad\xC3"), std::string::npos);
 }
 
+// Descriptions named as the scenario names them, <NAME>_linea.txt and
+// <NAME>_<NUMBER>-.txt, need no --scenario or --train-number; an option
+// given always wins, and a part no name gives is asked for, saying why.
+TEST(Commands, TheDescriptionsNamesNameTheScenario) {
+  TempFolder folder;
+  for (const char* name : {"A_linea.txt", "l.txt"}) write_bytes(folder / name, clean_line);
+  for (const char* name : {"A_7-.txt", "B_1-.txt", "t.txt"})
+    write_bytes(folder / name, clean_train);
+  const std::pair<std::string, std::set<std::string>> written[] = {
+      {"--line A_linea.txt --train A_7-.txt", {"A_linea.dat", "A_7.sim", "A_7.dat"}},
+      {"--line l.txt --train A_7-.txt", {"A_linea.dat", "A_7.sim", "A_7.dat"}},
+      {"--line A_linea.txt --train t.txt --train-number 9", {"A_linea.dat", "A_9.sim", "A_9.dat"}},
+      {"--line A_linea.txt --train B_1-.txt --scenario C", {"C_linea.dat", "C_1.sim", "C_1.dat"}},
+      {"--line A_linea.txt --train A_7-.txt --scenario X --train-number 2",
+       {"X_linea.dat", "X_2.sim", "X_2.dat"}},
+  };
+  for (const auto& [arguments, names] : written) {
+    const TempFolder out;
+    const Outcome run = tracciato(folder, "compile " + arguments + " --out " + out.path().string());
+    EXPECT_EQ(run.status, 0) << arguments << run.errors;
+    EXPECT_EQ(out.names(), names) << arguments;
+  }
+  const std::pair<const char*, const char*> refused[] = {
+      {"compile --line A_linea.txt --train B_1-.txt",
+       "tracciato: compile: --scenario is required, as A_linea.txt and B_1-.txt name two "
+       "scenarios, A and B\n"},
+      {"compile --line l.txt --train t.txt --train-number 7",
+       "tracciato: compile: --scenario is required, as neither l.txt is named <NAME>_linea.txt "
+       "nor t.txt <NAME>_<NUMBER>-.txt\n"},
+      {"compile --line A_linea.txt --train t.txt",
+       "tracciato: compile: --train-number is required, as t.txt is not named "
+       "<NAME>_<NUMBER>-.txt\n"},
+  };
+  for (const auto& [arguments, message] : refused) {
+    const Outcome run = tracciato(folder, arguments);
+    EXPECT_EQ(run.status, 3) << arguments;
+    EXPECT_EQ(run.errors, message) << arguments;
+  }
+  // check compiles under its own identity what no name gives.
+  for (const char* arguments : {"check -Wno-missing-section --line A_linea.txt --train B_1-.txt",
+                                "check -Wno-missing-section --line l.txt --train t.txt"}) {
+    const Outcome run = tracciato(folder, arguments);
+    EXPECT_EQ(run.status, 0) << arguments;
+    EXPECT_EQ(run.output, "0 errors, 0 warnings\n") << arguments;
+  }
+}
+
 TEST(Commands, UsageAndFileFailuresExitWith3NamingTheCulprit) {
   TempFolder folder;
   write_bytes(folder / "l.txt", clean_line);

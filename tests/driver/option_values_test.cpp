@@ -33,16 +33,49 @@ TEST(OptionValues, ACellRangeMayLeaveEitherEndOpen) {
 }
 
 TEST(OptionValues, TheStretchIsReadOnceAndItsOrderToldInTheWordsGiven) {
-  std::optional<std::int64_t> from;
-  std::optional<std::int64_t> to;
+  std::optional<RoutePlace> from;
+  std::optional<RoutePlace> to;
   EXPECT_EQ(read_stretch("0100", "90", from, to), "--from 0100 must lie before --to 90");
   EXPECT_EQ(read_stretch("-5", std::nullopt, from, to),
-            "--from takes whole route metres, found \"-5\"");
+            "--from takes whole route metres or a kilometre reading km+mmm, found \"-5\"");
   from.reset();
   to.reset();
   ASSERT_EQ(read_stretch(std::nullopt, "0250", from, to), std::nullopt);
   EXPECT_EQ(from, std::nullopt);
-  EXPECT_EQ(to, 250);
+  ASSERT_TRUE(to);
+  EXPECT_EQ(to->value, 250);
+  EXPECT_FALSE(to->reading);
+  // Readings are put in order only once the scenario gives their metres.
+  EXPECT_EQ(read_stretch("9+000", "1+000", from, to), std::nullopt);
+}
+
+// A place is whole route metres or a reading km+mmm, a minus before a
+// reading before the zero; each form whole, or refused in the words given.
+TEST(OptionValues, APlaceIsRouteMetresOrAKilometreReading) {
+  const struct {
+    const char* text;
+    std::int64_t value;
+    bool reading;
+  } read[] = {
+      {"31200", 31200, false}, {"31+200", 31200, true},  {"0+050", 50, true},
+      {"-0+500", -500, true},  {"031+200", 31200, true}, {"0", 0, false},
+  };
+  for (const auto& c : read) {
+    std::optional<RoutePlace> from;
+    std::optional<RoutePlace> to;
+    ASSERT_EQ(read_stretch(c.text, std::nullopt, from, to), std::nullopt) << c.text;
+    EXPECT_EQ(from->text, c.text);
+    EXPECT_EQ(from->value, c.value) << c.text;
+    EXPECT_EQ(from->reading, c.reading) << c.text;
+  }
+  for (const char* refused : {"31+20", "31+2000", "+200", "31+", "1km", "31,200", "-31200",
+                              "31+-200", "1234567+000", "1.5"}) {
+    std::optional<RoutePlace> from;
+    std::optional<RoutePlace> to;
+    EXPECT_EQ(read_stretch(std::nullopt, refused, from, to),
+              "--to takes whole route metres or a kilometre reading km+mmm, found \"" +
+                  std::string(refused) + "\"");
+  }
 }
 
 TEST(OptionValues, TheLastWarningSwitchOnANameHolds) {

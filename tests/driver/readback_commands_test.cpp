@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/path_text.h"
 #include "support/run_tracciato.h"
 #include "support/shown_path.h"
 #include "support/temp_folder.h"
@@ -89,13 +90,17 @@ TEST(InspectCommand, ACorruptOrMissingFileIsAnInputFailure) {
   const std::pair<std::string, std::string> refused[] = {
       {"inspect --scenario T --train-number 1",
        "tracciato: " + here("T_1.sim") + ": cannot open: No such file or directory\n"},
-      {"inspect --train-number 1", "tracciato: inspect: --scenario is required\n"},
+      {"inspect --train-number 2",
+       "tracciato: inspect: --scenario is required, as the folder . holds no compiled scenario "
+       "<NAME>_2.sim\n"},
       {"inspect --scenario S --train-number 1 --what everything",
        "tracciato: --what takes summary, stations, signals, slowdowns, boards, profiles, cells, "
        "slots or plan, not \"everything\"\n"},
       {"inspect --scenario S --train-number 1 --cells 5-9",
        "tracciato: --cells takes A:B, found \"5-9\"\n"},
-      {"inspect S_1.sim", "tracciato: give the scenario file and the track file"},
+      {"inspect l.txt",
+       "tracciato: give the scenario file (.sim), its partners found beside it, or the "
+       "scenario file and the track file, and the line file if wanted\n"},
       {"inspect S_1.sim l.txt", "tracciato: no track file (.dat) among the files\n"},
   };
   for (const auto& [arguments, message] : refused) {
@@ -219,6 +224,178 @@ TEST(ReadbackCommands, ControlCharactersOfANameNeverReachTheTerminal) {
                 R"("message": "station Orv\u001b]0;x\u0007ena\u0008\u0008\u0008ALTA added)"),
             std::string::npos)
       << compared_json.output;
+}
+
+// The built-in descriptions, as `export` writes them, compiled under the
+// names their file names give.
+constexpr const char* builtin_line = "Lindra_Kestova_linea.txt";
+constexpr const char* builtin_train = "Lindra_Kestova_31407-.txt";
+const std::string builtin_pair =
+    std::string("--line ") + builtin_line + " --train " + builtin_train;
+
+void export_and_compile(const TempFolder& folder) {
+  ASSERT_EQ(tracciato(folder, "export").status, 0);
+  ASSERT_EQ(tracciato(folder, "compile " + builtin_pair).status, 0);
+}
+
+// A pair of descriptions is compiled in memory exactly as `compile` writes
+// it: inspect and diff show of it what they show of its files.
+TEST(ReadbackCommands, DescriptionsShowWhatTheirCompiledFilesHold) {
+  TempFolder folder;
+  export_and_compile(folder);
+  for (const std::string& view : {std::string(" --what cells --cells 200:260"),
+                                  std::string(" --what plan --format json"), std::string()}) {
+    const Outcome from_files = tracciato(folder, "inspect" + view);
+    ASSERT_EQ(from_files.status, 0) << view << from_files.errors;
+    ASSERT_FALSE(from_files.output.empty()) << view;
+    for (const std::string& source :
+         {"inspect " + builtin_pair, std::string("inspect Lindra_Kestova_31407.sim"),
+          std::string("inspect --in . --scenario Lindra_Kestova")}) {
+      const Outcome run = tracciato(folder, source + view);
+      EXPECT_EQ(run.status, 0) << source << view;
+      EXPECT_EQ(run.errors, "") << source << view;
+      EXPECT_EQ(run.output, from_files.output) << source << view;
+    }
+  }
+  const std::string diffs[] = {
+      "diff . --line2 Lindra_Kestova_linea.txt --train2 Lindra_Kestova_31407-.txt",
+      "diff " + builtin_pair + " Lindra_Kestova_31407.sim",
+      "diff " + builtin_pair + " --line2 " + builtin_line + " --train2 " + builtin_train,
+  };
+  for (const std::string& arguments : diffs) {
+    const Outcome run = tracciato(folder, arguments);
+    EXPECT_EQ(run.status, 0) << arguments << run.errors;
+    EXPECT_EQ(run.output + run.errors, "identical\n") << arguments;
+  }
+}
+
+// A folder that holds one compiled scenario, or a scenario file alone, names
+// it; each name the options give narrows the choice.
+TEST(ReadbackCommands, AFolderOfOneScenarioOrAScenarioFileNeedsNoNames) {
+  TempFolder old;
+  compile_into(old);
+  TempFolder folder;
+  write_bytes(folder / "l.txt", line);
+  write_bytes(folder / "t.txt",
+              "[generale]\nvelocita, 0, 100\nvelocita, 800, 60\n"
+              "segnale, 600, 1, 4,0,0, 0, 0, 0,0,0, 0\n[fine]\n");
+  ASSERT_EQ(
+      tracciato(folder, "compile --line l.txt --train t.txt --scenario S --train-number 1").status,
+      0);
+  const std::string by_folder = "diff " + old.path().string() + " .";
+  const Outcome folders = tracciato(folder, by_folder);
+  EXPECT_EQ(folders.status, 1) << folders.errors;
+  const std::string sim = utf8_of(old.path() / "S_1.sim");
+  const Outcome files = tracciato(folder, "diff " + sim + " S_1.sim");
+  EXPECT_EQ(files.status, 1) << files.errors;
+  EXPECT_EQ(files.output, folders.output);
+  const Outcome described = tracciato(folder, "diff " + sim +
+                                                  " --line2 l.txt --train2 t.txt "
+                                                  "--scenario S --train-number 1");
+  EXPECT_EQ(described.status, 1) << described.errors;
+  EXPECT_EQ(described.output, folders.output);
+
+  ASSERT_EQ(
+      tracciato(folder, "compile --line l.txt --train t.txt --scenario S --train-number 2").status,
+      0);
+  ASSERT_EQ(
+      tracciato(folder, "compile --line l.txt --train t.txt --scenario T --train-number 1").status,
+      0);
+  EXPECT_EQ(tracciato(folder, "inspect --scenario T --what summary").status, 0);
+  EXPECT_EQ(tracciato(folder, "inspect --train-number 2 --what summary").status, 0);
+  const std::pair<std::string, std::string> refused[] = {
+      {"inspect",
+       "tracciato: inspect: --scenario and --train-number are required, as the folder . holds "
+       "several compiled scenarios: S_1.sim, S_2.sim, T_1.sim\n"},
+      {"inspect --scenario S",
+       "tracciato: inspect: --train-number is required, as the folder . holds several compiled "
+       "scenarios: S_1.sim, S_2.sim\n"},
+      {"inspect --in l.txt",
+       "tracciato: inspect: --scenario and --train-number are required, as the folder l.txt "
+       "holds no compiled scenario <NAME>_<NUMBER>.sim\n"},
+      {by_folder,
+       "tracciato: diff: --scenario and --train-number are required, as the folder . holds "
+       "several compiled scenarios: S_1.sim, S_2.sim, T_1.sim\n"},
+  };
+  for (const auto& [arguments, message] : refused) {
+    const Outcome run = tracciato(folder, arguments);
+    EXPECT_EQ(run.status, 3) << arguments;
+    EXPECT_EQ(run.errors, message) << arguments;
+    EXPECT_EQ(run.output, "") << arguments;
+  }
+}
+
+// A faulty pair is shown as far as it was read, as `compile --force` writes
+// it, its faults on standard error as `check` prints them (exit 1); a
+// compile that stopped leaves nothing to show (exit 2).
+TEST(ReadbackCommands, AFaultyPairIsShownAsFarAsItWasReadAndAStoppedOneNotAtAll) {
+  TempFolder folder;
+  write_bytes(folder / "l.txt", line);
+  write_bytes(folder / "t.txt",
+              "[generale]\nvelocita, 0, 100\nsegnale, 600, 1, 4,0,0, 0, 0, 0,0,0, 0\n"
+              "stazione, 425, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n[fine]\n");
+  write_bytes(folder / "none.txt", "[generale]\n[fine]\n");
+  const std::string fault =
+      "t.txt:4:11: error: the station's position is not a multiple of 50 (at 425 m) [error 8]\n"
+      "  stazione, 425, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n"
+      "            ^\n"
+      "tracciato: note: see docs/formats.md, 7. Error codes\n";
+  const std::string identity = " --scenario S --train-number 1";
+  ASSERT_EQ(tracciato(folder, "compile --line l.txt --train t.txt --force" + identity).status, 1);
+  const Outcome written = tracciato(folder, "inspect --what stations");
+  ASSERT_EQ(written.status, 0) << written.errors;
+  const Outcome faulty =
+      tracciato(folder, "inspect --line l.txt --train t.txt --what stations" + identity);
+  EXPECT_EQ(faulty.status, 1);
+  EXPECT_EQ(faulty.errors, fault);
+  EXPECT_EQ(faulty.output, written.output);
+  const Outcome compared = tracciato(folder, "diff --line l.txt --train t.txt ." + identity);
+  EXPECT_EQ(compared.status, 1);
+  EXPECT_EQ(compared.errors, fault);
+  EXPECT_EQ(compared.output, "identical\n");
+
+  const std::string stop =
+      "none.txt: error: the line description gives no route length [error 25]\n"
+      "tracciato: note: see docs/formats.md, 7. Error codes\n";
+  for (const std::string& arguments : {"inspect --line none.txt --train t.txt" + identity,
+                                       "diff . --line2 none.txt --train2 t.txt" + identity}) {
+    const Outcome run = tracciato(folder, arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_EQ(run.errors, stop) << arguments;
+    EXPECT_EQ(run.output, "") << arguments;
+  }
+}
+
+TEST(ReadbackCommands, DescriptionsGoInPairsAndInPlaceOfCompiledFiles) {
+  TempFolder folder;
+  compile_into(folder);
+  const std::pair<std::string, std::string> refused[] = {
+      {"inspect --line l.txt", "tracciato: inspect: --train is required with --line\n"},
+      {"inspect --train t.txt --in .", "tracciato: inspect: --line is required with --train\n"},
+      {"inspect --line l.txt --train t.txt --in .",
+       "tracciato: inspect: --line and --train take the place of --in\n"},
+      {"inspect --line l.txt --train t.txt S_1.sim",
+       "tracciato: inspect: --line and --train take the place of the compiled files\n"},
+      {"inspect --line l.txt --train t.txt",
+       "tracciato: inspect: --scenario is required, as neither l.txt is named "
+       "<NAME>_linea.txt nor t.txt <NAME>_<NUMBER>-.txt\n"},
+      {"inspect --line l.txt --train missing.txt --scenario S --train-number 1",
+       "tracciato: missing.txt: no such file\n"},
+      {"diff --line2 l.txt --train2 t.txt S_1.sim S_1.dat S_linea.dat S_1.sim",
+       "tracciato: diff takes a folder or a scenario file, or the files of one scenario, beside "
+       "the descriptions\n"},
+      {"diff --line l.txt --train t.txt --line2 l.txt --train2 t.txt .",
+       "tracciato: diff takes no path when both scenarios are descriptions\n"},
+      {"diff . . .",
+       "tracciato: diff takes two folders or scenario files, or the files of two scenarios\n"},
+      {"diff --line2 l.txt . .", "tracciato: diff: --train2 is required with --line2\n"},
+  };
+  for (const auto& [arguments, message] : refused) {
+    const Outcome run = tracciato(folder, arguments);
+    EXPECT_EQ(run.status, 3) << arguments;
+    EXPECT_EQ(run.errors, message) << arguments;
+    EXPECT_EQ(run.output, "") << arguments;
+  }
 }
 
 }  // namespace

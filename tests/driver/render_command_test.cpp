@@ -76,16 +76,22 @@ TEST(RenderCommand, RefusesWhatItCannotReadOrWrite) {
        "tracciato: " + here("T_1.dat") +
            ": byte 15: a track file is whole 15-byte cells, but this one has 16 "
            "bytes\n"},
-      {"render --train-number 1", "tracciato: render: --scenario is required\n"},
-      {"render --scenario S", "tracciato: render: --train-number is required\n"},
+      {"render --train-number 1",
+       "tracciato: render: --scenario is required, as the folder . holds several compiled "
+       "scenarios: S_1.sim, T_1.sim\n"},
+      {"render --scenario X",
+       "tracciato: render: --train-number is required, as the folder . holds no compiled "
+       "scenario X_<NUMBER>.sim\n"},
       {"render --scenario S --train-number 1 --from 2000 --to 1000",
        "tracciato: --from 2000 must lie before --to 1000\n"},
       {"render --scenario S --train-number 1 --from 500 --to 500",
        "tracciato: --from 500 must lie before --to 500\n"},
       {"render --scenario S --train-number 1 --from 1km",
-       "tracciato: --from takes whole route metres, found \"1km\"\n"},
+       "tracciato: --from takes whole route metres or a kilometre reading km+mmm, found "
+       "\"1km\"\n"},
       {"render --scenario S --train-number 1 --to 1.5",
-       "tracciato: --to takes whole route metres, found \"1.5\"\n"},
+       "tracciato: --to takes whole route metres or a kilometre reading km+mmm, found "
+       "\"1.5\"\n"},
       {"render --scenario S --train-number 1 --to 20000",
        "tracciato: --to 20000 lies beyond the end of the track, 10000 m\n"},
       {"render --scenario S --train-number 1 -o missing/p.html",
@@ -108,6 +114,99 @@ TEST(RenderCommand, RefusesWhatItCannotReadOrWrite) {
   EXPECT_EQ(read_bytes(folder / "S_1.dat"), dat);  // an input is never overwritten
   EXPECT_FALSE(std::filesystem::exists(folder / "T_1.html"));
   EXPECT_FALSE(std::filesystem::exists(folder / "X_1.html"));
+}
+
+// The built-in descriptions, as `export` writes them: the route reads
+// 0+000 again from route metre 12800, and its track ends at 75000 m.
+const std::string builtin_pair =
+    "--line Lindra_Kestova_linea.txt --train Lindra_Kestova_31407-.txt";
+
+// A pair of descriptions is drawn from what `compile` would write of it,
+// under the names of its files; a kilometre reading stands for the first
+// route metre that reads it.
+TEST(RenderCommand, DescriptionsAndReadingsDrawWhatFilesAndRouteMetresDraw) {
+  TempFolder folder;
+  ASSERT_EQ(tracciato(folder, "export").status, 0);
+  ASSERT_EQ(tracciato(folder, "compile " + builtin_pair).status, 0);
+  const std::string page = "Lindra_Kestova_31407.html";
+  const Outcome from_files = tracciato(folder, "render");
+  ASSERT_EQ(from_files.status, 0) << from_files.errors;
+  const std::string drawn = read_bytes(folder / page);
+  std::filesystem::remove(folder / page);
+  const Outcome from_texts = tracciato(folder, "render " + builtin_pair);
+  EXPECT_EQ(from_texts.status, 0) << from_texts.errors;
+  EXPECT_EQ(from_texts.errors + from_texts.output, "");
+  EXPECT_TRUE(read_bytes(folder / page) == drawn);
+
+  const std::pair<const char*, const char*> stretches[] = {
+      {"--from 0+500 --to 12+000", "--from 500 --to 12000"},
+      {"--from 13+000 --to 20+000", "--from 25800 --to 32800"},
+  };
+  for (const auto& [readings, metres] : stretches) {
+    ASSERT_EQ(tracciato(folder, std::string("render -o m.html ") + metres).status, 0) << metres;
+    const Outcome run = tracciato(folder, "render -o r.html " + builtin_pair + " " + readings);
+    EXPECT_EQ(run.status, 0) << readings << run.errors;
+    EXPECT_TRUE(read_bytes(folder / "r.html") == read_bytes(folder / "m.html")) << readings;
+  }
+  EXPECT_EQ(tracciato(folder, "render --tail -o t.html").status, 0);
+}
+
+TEST(RenderCommand, AReadingTheTrackNeverShowsIsRefused) {
+  TempFolder folder;
+  ASSERT_EQ(tracciato(folder, "export").status, 0);
+  ASSERT_EQ(tracciato(folder, "compile " + builtin_pair).status, 0);
+  const std::pair<std::string, std::string> refused[] = {
+      {"render --to 99+000",
+       "tracciato: --to 99+000: no metre of the track reads km 99+000; it reads km 0+000 at its "
+       "start and km 62+200 at its end\n"},
+      {"render --from -0+050",
+       "tracciato: --from -0+050: no metre of the track reads km -0+050; it reads km 0+000 at "
+       "its start and km 62+200 at its end\n"},
+      {"render --from 20+000 --to 13+000",
+       "tracciato: --from 20+000 (route metre 32800) must lie before --to 13+000 (route metre "
+       "25800)\n"},
+      {"render --from 40000 --to 13+000",
+       "tracciato: --from 40000 must lie before --to 13+000 (route metre 25800)\n"},
+      {"render " + builtin_pair + " -o Lindra_Kestova_linea.txt",
+       "tracciato: Lindra_Kestova_linea.txt: is one of the descriptions the page is drawn from\n"},
+      {"render " + builtin_pair + " --in .",
+       "tracciato: render: --line and --train take the place of --in\n"},
+  };
+  for (const auto& [arguments, message] : refused) {
+    const Outcome run = tracciato(folder, arguments);
+    EXPECT_EQ(run.status, 3) << arguments;
+    EXPECT_EQ(run.errors, message) << arguments;
+    EXPECT_EQ(run.output, "") << arguments;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "Lindra_Kestova_31407.html"));
+}
+
+// A faulty pair is drawn as far as it was read, its faults told as `check`
+// tells them (exit 1); a compile that stopped leaves nothing to draw, and
+// no page is written (exit 2).
+TEST(RenderCommand, AFaultyPairIsDrawnAndAStoppedOneIsNot) {
+  TempFolder folder;
+  write_bytes(folder / "S_linea.txt", "[generale]\nlunghezza percorso, 3000\n[fine]\n");
+  write_bytes(folder / "S_1-.txt",
+              "[generale]\nvelocita, 0, 80\n"
+              "stazione, 425, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n[fine]\n");
+  write_bytes(folder / "T_linea.txt", "[generale]\n[fine]\n");
+  write_bytes(folder / "T_1-.txt", "[generale]\nvelocita, 0, 80\n[fine]\n");
+  const Outcome faulty = tracciato(folder, "render --line S_linea.txt --train S_1-.txt");
+  EXPECT_EQ(faulty.status, 1);
+  EXPECT_EQ(faulty.errors,
+            "S_1-.txt:3:11: error: the station's position is not a multiple of 50 (at 425 m) "
+            "[error 8]\n"
+            "  stazione, 425, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n"
+            "            ^\n"
+            "tracciato: note: see docs/formats.md, 7. Error codes\n");
+  EXPECT_TRUE(read_bytes(folder / "S_1.html").starts_with("<!DOCTYPE html>\n"));
+  const Outcome stopped = tracciato(folder, "render --line T_linea.txt --train T_1-.txt");
+  EXPECT_EQ(stopped.status, 2);
+  EXPECT_EQ(stopped.errors,
+            "T_linea.txt: error: the line description gives no route length [error 25]\n"
+            "tracciato: note: see docs/formats.md, 7. Error codes\n");
+  EXPECT_FALSE(std::filesystem::exists(folder / "T_1.html"));
 }
 
 }  // namespace

@@ -65,5 +65,40 @@ TEST(ScenarioIdentityTest, ANameTheCodePageCannotHoldIsRefusedByItsCharacter) {
   }
 }
 
+// Every name the identity forms reads back to that identity, and a name
+// of neither form to nothing: the scenario and the train number are never
+// empty, and the number is what follows the last underscore.
+TEST(ScenarioIdentityTest, AFileNameReadsBackToTheIdentityThatFormedIt) {
+  const ScenarioIdentity id{"Orvale_Sud", "2206"};
+  const std::pair<std::string, const char*> cases[] = {
+      {id.line_text(), "line text Orvale_Sud"},
+      {id.train_text(), "train text Orvale_Sud 2206"},
+      {id.line_file(), "line file Orvale_Sud"},
+      {id.scenario_file(), "scenario file Orvale_Sud 2206"},
+      {id.track_file(), "track file Orvale_Sud 2206"},
+      {"Prad\xC3\xA8_linea-.txt", "train text Prad\xC3\xA8 linea"},
+      {"A_B_7x.sim", "scenario file A_B 7x"},
+      {"_linea.txt", ""},
+      {"_linea.dat", ""},
+      {"S_linea.TXT", ""},
+      {"S_1.txt", ""},
+      {"S-.txt", ""},
+      {"_1-.txt", ""},
+      {"S_-.txt", ""},
+      {"S.sim", ""},
+      {"S_.dat", ""},
+      {"S_1.html", ""},
+  };
+  const char* kinds[] = {"line text", "train text", "line file", "scenario file", "track file"};
+  for (const auto& [name, expected] : cases) {
+    const auto named = named_file(name);
+    const std::string read =
+        named ? kinds[static_cast<int>(named->kind)] + (" " + named->scenario) +
+                    (named->train_number.empty() ? "" : " " + named->train_number)
+              : "";
+    EXPECT_EQ(read, expected) << name;
+  }
+}
+
 }  // namespace
 }  // namespace tracciato

@@ -1,0 +1,43 @@
+#include "compile/compiled_pair.h"
+
+#include "compile/memorizza_percorso.h"
+#include "compile/write_compiled_files.h"
+#include "describe/source_map.h"
+
+namespace tracciato {
+namespace {
+
+// The files as the decoders read them, each told by the name it was
+// written under.
+std::optional<CompiledScenario> read_back(const ScenarioModel& model) {
+  const ScenarioIdentity names = ScenarioIdentity::of(model);
+  CompiledScenario scenario;
+  bool track = false;
+  for (const CompiledImage& image : compiled_images(model)) {
+    if (image.name == names.line_file()) {
+      scenario.plan = decode_line_file(image.bytes, image.name);
+    } else if (image.name == names.scenario_file()) {
+      scenario.slots = decode_scenario_file(image.bytes, image.name);
+    } else if (image.name == names.track_file()) {
+      scenario.cells = decode_track_file(image.bytes, image.name);
+      track = true;
+    }
+  }
+  if (!track) return std::nullopt;
+  return scenario;
+}
+
+}  // namespace
+
+CompiledPair compile_pair(const ScenarioIdentity& identity, const DescriptionSources& sources) {
+  ScenarioModel model;
+  identity.name(model);
+  SourceMap map;
+  CompiledPair pair;
+  pair.outcome =
+      compile_outcome(model, [&] { compile_scenario(model, true, sources, map, nullptr); });
+  if (pair.outcome.end == CompileEnd::ran) pair.scenario = read_back(model);
+  return pair;
+}
+
+}  // namespace tracciato

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "compile/compile_outcome.h"
+#include "describe/memorizza_dati.h"
+#include "model/decode_compiled.h"
+#include "model/scenario_identity.h"
+
+namespace tracciato {
+
+// A pair of descriptions compiled as `compile --force` writes it, the files
+// written into memory and read back by the decoders that read them from
+// the disk: what a command shows of the pair is what its files would hold.
+struct CompiledPair {
+  CompileOutcome outcome;  // a fault recorded, or the stop
+  // What the files hold, the line file included; none when the compile
+  // stopped, or left no track file.
+  std::optional<CompiledScenario> scenario;
+};
+
+// Throws EncodingError for an identity the code page cannot hold, IoFailure
+// for a text that cannot be read.
+CompiledPair compile_pair(const ScenarioIdentity& identity, const DescriptionSources& sources);
+
+}  // namespace tracciato
