@@ -334,7 +334,7 @@ TEST(RenderPage, TheReadmesExampleRouteDrawsItsCurvesAsLaid) {
   int error_code = -1;
   const CompiledScenario s =
       testing::compile_in_memory(checkout_text("docs/examples/Val_Brusca_linea.txt"),
-                                 checkout_text("docs/examples/Val_Brusca_2207.txt"),
+                                 checkout_text("docs/examples/Val_Brusca_2207-.txt"),
                                  {"Val_Brusca", "2207", true}, &error_code);
   EXPECT_EQ(error_code, 0);
   const std::string page = render_page(s, {.scenario = "Val_Brusca", .train_number = "2207"});
