@@ -135,6 +135,7 @@ struct LspLine {
 struct RenderLine {
   Command command;
   bool tail = false;
+  bool watch = false;
 };
 
 // The whole command line: the options before the command, then each command's.
@@ -264,6 +265,9 @@ void define_render(CLI::App& app, RenderLine& r) {
   for (const auto& [name, help] : options) r.command.add(name, help);
   add_descriptions(r.command, "", ", instead of compiled files");
   r.command.app().add_flag("--tail", r.tail, "Draw the track past the route's length too");
+  r.command.app().add_flag("--watch", r.watch,
+                           "Draw again whenever an input changes, until Ctrl-C; the page "
+                           "reloads itself");
 }
 
 void define_lsp(CLI::App& app, LspLine& l) {
@@ -474,6 +478,7 @@ int render(const RenderLine& r) {
   }
   if (c["-o"].given()) options.output = path_of(c["-o"].value);
   options.tail = r.tail;
+  options.watch = r.watch;
   CompiledSource source;
   if (auto why = read_source_options(c, source)) return usage_failure(*why);
   return run_render_command(source, options);

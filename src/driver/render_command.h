@@ -18,6 +18,9 @@ struct RenderOptions {
   std::optional<RoutePlace> from;  // the order of route metres is checked as
   std::optional<RoutePlace> to;    // they are read, readings and fit here
   bool tail = false;               // draw the track past the route's length
+  // Draw again whenever an input changes, until interrupted; the page then
+  // reloads itself, and a compile that stopped draws a page that says so.
+  bool watch = false;
 };
 int run_render_command(const CompiledSource& source, const RenderOptions& options);
 

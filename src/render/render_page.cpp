@@ -69,6 +69,17 @@ std::optional<std::string> unfit_stretch(const CompiledScenario& scenario,
   return std::nullopt;
 }
 
+std::string render_stopped_page(const RenderRequest& request) {
+  const std::string name = xml_escaped(request.scenario + ", train " + request.train_number);
+  std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+  page += "<title>" + name + "</title>\n<style>\n";
+  page += data::render_page_style;
+  page += "</style>\n</head>\n<body>\n<header><h1>" + name +
+          "</h1>\n<p>Nothing to draw: the compile stopped before it laid the track.</p>"
+          "</header>\n";
+  return page + findings_box(request.findings) + "</body>\n</html>\n";
+}
+
 std::string render_page(const CompiledScenario& scenario, const RenderRequest& request) {
   const ScenarioView view = view_of(scenario);
   const std::int64_t route_end = route_end_metres(scenario);

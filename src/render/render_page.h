@@ -40,4 +40,8 @@ std::optional<std::string> unfit_stretch(const CompiledScenario& scenario,
 // inline, nothing fetched. The request's stretch must be fit.
 std::string render_page(const CompiledScenario& scenario, const RenderRequest& request);
 
+// The page of a compile that stopped (`render --watch` keeps the author's
+// page up to date even then): the heading and the request's findings.
+std::string render_stopped_page(const RenderRequest& request);
+
 }  // namespace tracciato

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/background_run.h"
 #include "support/run_tracciato.h"
 #include "support/shown_path.h"
 #include "support/temp_folder.h"
@@ -200,13 +201,84 @@ TEST(RenderCommand, AFaultyPairIsDrawnAndAStoppedOneIsNot) {
             "  stazione, 425, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n"
             "            ^\n"
             "tracciato: note: see docs/formats.md, 7. Error codes\n");
-  EXPECT_TRUE(read_bytes(folder / "S_1.html").starts_with("<!DOCTYPE html>\n"));
+  const std::string page = read_bytes(folder / "S_1.html");
+  EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n"));
+  EXPECT_NE(page.find("<div id=\"findings\" role=\"alert\"><h2>What reading the descriptions "
+                      "found</h2>\n<ul>\n"
+                      "<li>S_1-.txt:3:11: error: the station&#39;s position is not a multiple "
+                      "of 50 (at 425 m) [error 8]\n"
+                      "  stazione, 425, 12, 600, 0,0,0, 0,0,0, 0,0,0, 0, 0,0,0, X\n"
+                      "            ^\n"
+                      "tracciato: note: see docs/formats.md, 7. Error codes\n"
+                      "</li>\n</ul></div>\n"),
+            std::string::npos);
   const Outcome stopped = tracciato(folder, "render --line T_linea.txt --train T_1-.txt");
   EXPECT_EQ(stopped.status, 2);
   EXPECT_EQ(stopped.errors,
             "T_linea.txt: error: the line description gives no route length [error 25]\n"
             "tracciato: note: see docs/formats.md, 7. Error codes\n");
   EXPECT_FALSE(std::filesystem::exists(folder / "T_1.html"));
+}
+
+// The stamp a watched page names for itself, and the one beside it.
+std::string own_stamp(const std::string& page) {
+  const std::size_t at = page.find("<script data-stamp=\"");
+  return at == std::string::npos ? "" : page.substr(at + 20, 16);
+}
+std::string stamp_beside(const TempFolder& folder) {
+  const std::string script = read_bytes(folder / "S_1.watch.js");
+  return script.size() < 32 ? "" : script.substr(16, 16);
+}
+
+// A watch draws at once and again on each save, the page always naming the
+// stamp that stands beside it; a compile that stops draws a page that says
+// so; Ctrl-C removes the stamp and leaves the page as last drawn.
+TEST(RenderWatch, DrawsAgainOnEachChangeAndLeavesThePageOnCtrlC) {
+#ifdef _WIN32
+  GTEST_SKIP() << "interrupts a background run by a POSIX signal";
+#else
+  TempFolder folder;
+  write_bytes(folder / "S_linea.txt", "[generale]\nlunghezza percorso, 3000\n[fine]\n");
+  write_bytes(folder / "S_1-.txt", "[generale]\nvelocita, 0, 80\n[fine]\n");
+  testing::BackgroundRun run(folder,
+                             {"render", "--line", "S_linea.txt", "--train", "S_1-.txt", "--watch"});
+  ASSERT_TRUE(run.started());
+  const std::string watching = "tracciato: watching S_linea.txt and S_1-.txt; Ctrl-C stops\n";
+  ASSERT_TRUE(run.wait_for_errors(watching)) << run.errors();
+  const std::string first = read_bytes(folder / "S_1.html");
+  EXPECT_NE(first.find("data-source=\"S_1.watch.js\""), std::string::npos);
+  EXPECT_EQ(own_stamp(first), stamp_beside(folder));
+  EXPECT_EQ(count(first, "data-kind=\"signal\" data-cell=\"33\""), 0U);
+
+  write_bytes(folder / "S_1-.txt",
+              "[generale]\nvelocita, 0, 80\nsegnale, 1600, 1, 4,0,0, 0, 0, 0,0,0, 0\n[fine]\n");
+  ASSERT_TRUE(run.wait_for_errors(watching, 2)) << run.errors();
+  const std::string second = read_bytes(folder / "S_1.html");
+  EXPECT_EQ(count(second, "data-kind=\"signal\" data-cell=\"33\""), 1U);
+  EXPECT_EQ(own_stamp(second), stamp_beside(folder));
+  EXPECT_NE(own_stamp(second), own_stamp(first));
+
+  write_bytes(folder / "S_linea.txt", "[generale]\n[fine]\n");
+  ASSERT_TRUE(run.wait_for_errors(watching, 3)) << run.errors();
+  const std::string stopped = read_bytes(folder / "S_1.html");
+  EXPECT_NE(stopped.find("Nothing to draw: the compile stopped before it laid the track."),
+            std::string::npos);
+  EXPECT_NE(stopped.find("<li>S_linea.txt: error: the line description gives no route length "
+                         "[error 25]\n"),
+            std::string::npos);
+  EXPECT_EQ(own_stamp(stopped), stamp_beside(folder));
+
+  const int status = run.interrupt();
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+  EXPECT_EQ(run.errors(), watching + watching +
+                              "S_linea.txt: error: the line description gives no route length "
+                              "[error 25]\n"
+                              "tracciato: note: see docs/formats.md, 7. Error codes\n" +
+                              watching);
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"S_1-.txt", "S_1.html", "S_linea.txt",
+                                                   "stderr.log", "stdout.log"}));
+  EXPECT_EQ(read_bytes(folder / "S_1.html"), stopped);
+#endif
 }
 
 }  // namespace
