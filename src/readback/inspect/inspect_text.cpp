@@ -143,8 +143,8 @@ class TextReport {
       if (to <= end) continue;
       const bool never_filled =
           unfilled && run.value == *unfilled && from >= end && run.to_cell == v_.last_cell;
-      line("tail: " + (never_filled ? "not filled" : value) + "  from " +
-           at(std::max(from, end)) + " to " + at(to));
+      line("tail: " + (never_filled ? "not filled" : value) + "  from " + at(std::max(from, end)) +
+           " to " + at(to));
     }
   }
 
