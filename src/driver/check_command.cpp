@@ -39,7 +39,7 @@ int run_check_command(const CheckOptions& options) {
       inputs,
       [&] {
         (void)check_once(options);
-        std::fflush(stdout);
+        (void)std::fflush(stdout);
         show_message("tracciato: watching " + watched_names(inputs) + "; Ctrl-C stops");
       },
       [] { return true; });
