@@ -220,6 +220,7 @@ TEST(RenderCommand, AFaultyPairIsDrawnAndAStoppedOneIsNot) {
   EXPECT_FALSE(std::filesystem::exists(folder / "T_1.html"));
 }
 
+#ifndef _WIN32
 // The stamp a watched page names for itself, and the one beside it.
 std::string own_stamp(const std::string& page) {
   const std::size_t at = page.find("<script data-stamp=\"");
@@ -229,6 +230,7 @@ std::string stamp_beside(const TempFolder& folder) {
   const std::string script = read_bytes(folder / "S_1.watch.js");
   return script.size() < 32 ? "" : script.substr(16, 16);
 }
+#endif
 
 // A watch draws at once and again on each save, the page always naming the
 // stamp that stands beside it; a compile that stops draws a page that says
