@@ -14,7 +14,8 @@ bool PlanCourse::start() {
 }
 
 void PlanCourse::draw_to(std::int64_t last_row, double curvature) {
-  if (last_row < next_row_) return;
+  // Runs go on from the first two points: none is drawn before them.
+  if (next_row_ < 2 || last_row < next_row_) return;
   // A run that goes on with the same curvature integrates as one: the
   // points carry over from one run to the next either way.
   if (!runs_.empty() && std::bit_cast<std::uint64_t>(runs_.back().curvature) ==

@@ -35,8 +35,8 @@ class PlanCourse {
 
   // Draws the first two points. False when the plan has no row for metre 1.
   bool start();
-  // Draws rows next_row() .. last_row along the curvature. The caller keeps
-  // within the plan's rows.
+  // Draws rows next_row() .. last_row along the curvature, once start() has
+  // drawn the first two points. The caller keeps within the plan's rows.
   void draw_to(std::int64_t last_row, double curvature);
 
  private:
