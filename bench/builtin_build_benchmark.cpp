@@ -12,6 +12,7 @@
 #include "describe/description_texts.h"
 #include "driver/builtin_build.h"
 #include "long_route.h"
+#include "model/compiled_files.h"
 #include "model/scenario_identity.h"
 #include "readback/compiled_set.h"
 #include "readback/inspect/inspect_text.h"
@@ -96,6 +97,34 @@ void BM_Compile(benchmark::State& state) {
   fs::remove_all(folder);
 }
 BENCHMARK(BM_Compile)->Arg(68)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Counts the bytes handed to it and keeps none.
+class CountingSink final : public tracciato::ByteSink {
+ public:
+  void write(std::string_view bytes) override { count += static_cast<std::int64_t>(bytes.size()); }
+  std::int64_t count = 0;
+};
+
+// The line file of a 1,000 km route alone, its points integrated as they
+// are encoded, into a sink that keeps nothing: the writer's share of a
+// compile, without the disk.
+void BM_StreamLineFile(benchmark::State& state) {
+  const fs::path folder = scratch_folder();
+  const auto texts = tracciato::bench::long_route(1000);
+  std::ofstream(folder / "linea.txt", std::ios::binary) << texts.line;
+  std::ofstream(folder / "treno.txt", std::ios::binary) << texts.train;
+  tracciato::ScenarioModel model;
+  model.scenario_name = "Lungo";
+  model.train_number = "1";
+  tracciato::SourceMap map;
+  tracciato::compile_scenario(model, true, {folder / "linea.txt", folder / "treno.txt"}, map,
+                              nullptr);
+  CountingSink sink;
+  for (auto _ : state) tracciato::write_line_file(*model.plan, sink);
+  state.SetBytesProcessed(sink.count);
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_StreamLineFile)->Unit(benchmark::kMillisecond);
 
 // check of the built-in texts: one compile in memory with the readers observed.
 void BM_CheckBuiltin(benchmark::State& state) {

@@ -22,7 +22,6 @@ constexpr std::int64_t longest_route = 1000000;
 struct LineCursor {
   std::int64_t gradient_cell = 0;
   std::int32_t gradient = 0;
-  std::int64_t plan_metre = 2;
 };
 
 class LineReader {
@@ -51,7 +50,7 @@ class LineReader {
 
   // A route length of -7000 m leaves the plan the single row 0: the write
   // to metre 1 fails as the reader's own run-time failure.
-  void start_plan(TrackPlan& plan) const {
+  void start_plan(PlanCourse& plan) const {
     if (set_first_points(plan)) return;
     throw ReadFailure("a route length of " + std::to_string(plan.last_row() - 7000) +
                           " m leaves the track plan no row for metre 1",
@@ -281,8 +280,8 @@ class LineReader {
     }
     double k = class_curvature(curve_class);
     if (contains_any_case(token, "s")) k = -k;
-    TrackPlan& plan = *model_.plan;
-    const PlanRun run = integrate_curve(plan, cursor_.plan_metre, s, std::int64_t{s} + l, k);
+    PlanCourse& plan = *model_.plan;
+    const PlanRun run = integrate_curve(plan, s, std::int64_t{s} + l, k);
     if (run == PlanRun::past_last_row) {
       throw ReadFailure("the curve would run past metre " + std::to_string(plan.last_row()) +
                             " of the track plan",
@@ -368,7 +367,7 @@ class LineReader {
       fill_gradient();
     } while (cursor_.gradient_cell < tail_end);
     if (model_.plan) {
-      run_straight_to(*model_.plan, cursor_.plan_metre, std::int64_t{model_.plan_last_metre} - 2);
+      run_straight_to(*model_.plan, std::int64_t{model_.plan_last_metre} - 2);
     }
   }
 

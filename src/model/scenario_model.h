@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "model/plan_course.h"
 #include "model/slot_record.h"
 #include "model/track_cell.h"
-#include "model/track_plan.h"
 #include "platform/diagnostic.h"
 
 namespace tracciato {
@@ -31,7 +31,7 @@ struct FaultDetail {
 
 // The whole state of one build, shared by reference between its steps.
 struct ScenarioModel {
-  std::optional<TrackPlan> plan;   // only while write_line_file is non-zero
+  std::optional<PlanCourse> plan;  // only while write_line_file is non-zero
   std::optional<CellArray> cells;  // created at the line's length record
   SlotTable slots{};
 

@@ -16,7 +16,9 @@ using PlanValue = std::variant<std::monostate, std::int16_t, double>;
 enum class PlanTag : std::uint8_t { empty = 0, integer = 2, real = 5 };
 
 // The planar geometry of the route, rows 0 .. N (one per metre), columns 0
-// (across the initial direction) and 1 (along it).
+// (across the initial direction) and 1 (along it), held whole: as a line
+// file is decoded for inspect, diff and render. A compile holds no plan of
+// its own; it streams the points from the curves (see plan_course.h).
 //
 // A long route has a million rows, so each column is a plain array of
 // doubles with a tag byte per element beside it (an integer is held exactly

@@ -146,7 +146,7 @@ TEST(LineReader, GradientsFillEveryCellUpToTheTail) {
 TEST(LineReader, CurvesIntegrateThePlanAndTheRestRunsStraight) {
   Reading r(line_with("curvad1, 3, 0\ncurvas3, 4, 1\ncurvad2, 4, 1\n", "lunghezza percorso, 0\n"),
             no_train);
-  const TrackPlan& plan = *r.model.plan;
+  const TrackPlan plan = whole_plan(*r.model.plan);
   EXPECT_EQ(plan.at(1, 0), PlanValue(std::int16_t{0}));
   EXPECT_EQ(plan.at(1, 1), PlanValue(std::int16_t{1}));
   // A curve of length 0 only runs straight to its start.
@@ -171,7 +171,7 @@ TEST(LineReader, CurveKeywordsGiveSideAndTheFirstClassTested) {
   for (const Case c : {Case{"CURVAS3", -0.0004}, Case{"curvad21", 0.0001}, Case{"curvad12", 0.0001},
                        Case{"curvad6", 0.003}}) {
     Reading r(line_with(std::string(c.token) + ", 1, 1\n", "lunghezza percorso, 0\n"), no_train);
-    EXPECT_EQ(r.model.plan->at(2, 0), PlanValue(c.first_step)) << c.token;
+    EXPECT_EQ(whole_plan(*r.model.plan).at(2, 0), PlanValue(c.first_step)) << c.token;
   }
   // Without the line file, curve keywords are ignored and their values
   // become tokens of their own.
@@ -205,7 +205,7 @@ TEST(LineReader, ACurvePastThePlanFailsAtItsLastRowOrAtMetre1000000) {
     Reading r(line_with(c.curve, c.general), no_train);
     EXPECT_EQ(r.model.error_code, c.code) << c.general << c.curve;
     EXPECT_EQ(r.model.fault.reason, c.reason) << c.general << c.curve;
-    const TrackPlan& plan = *r.model.plan;
+    const TrackPlan plan = whole_plan(*r.model.plan);
     EXPECT_EQ(plan.tags(0)[static_cast<std::size_t>(c.last_written)], PlanTag::real) << c.curve;
     if (c.last_written < plan.last_row()) {
       EXPECT_NE(plan.tags(0)[static_cast<std::size_t>(c.last_written + 1)], PlanTag::real);

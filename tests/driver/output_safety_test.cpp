@@ -390,8 +390,11 @@ TEST(OutputSafety, RunningOutOfMemorySaysWhatRanOut) {
   GTEST_SKIP() << "the limit of address space is set by the POSIX shell's ulimit";
 #endif
   TempFolder folder;
-  // A route of 1,000 km needs a plan of 16 MB.
-  write_bytes(folder / "l.txt", "[generale]\nlunghezza percorso, 1000000\n[fine]\n");
+  // A signboard's text of 16 MB is held whole while it is read; the track
+  // plan is not held, however long the route.
+  write_bytes(folder / "l.txt",
+              "[generale]\nlunghezza percorso, 1000000\n[curve]\ncartello, 1000, " +
+                  std::string(16000000, 'x') + "\n[fine]\n");
   write_bytes(folder / "t.txt", train_a);
   const Outcome run =
       tracciato(folder, "compile --line l.txt --train t.txt --scenario S --train-number 7 -w",
@@ -399,6 +402,28 @@ TEST(OutputSafety, RunningOutOfMemorySaysWhatRanOut) {
   EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.errors, "Attendere\ntracciato: not enough memory to compile the descriptions\n");
   EXPECT_EQ(folder.names(), (std::set<std::string>{"l.txt", "t.txt"}));
+}
+
+// The line file's points are integrated as they are written, so a route of
+// 1,000 km compiles in the address space that fails a 16 MB field above.
+TEST(OutputSafety, ALongRouteCompilesInLittleMemory) {
+#ifdef TRACCIATO_SANITIZED
+  GTEST_SKIP() << "a limit of address space cannot hold a sanitized program";
+#endif
+#ifdef _WIN32
+  GTEST_SKIP() << "the limit of address space is set by the POSIX shell's ulimit";
+#endif
+  TempFolder folder;
+  write_bytes(folder / "l.txt", "[generale]\nlunghezza percorso, 1000000\n[fine]\n");
+  write_bytes(folder / "t.txt", train_a);
+  const Outcome run =
+      tracciato(folder, "compile --line l.txt --train t.txt --scenario S --train-number 7 -w",
+                nullptr, "ulimit -v 12000; ");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.errors, "Attendere\nWritten to .: S_linea.dat S_7.sim S_7.dat\n");
+  // Per column: two integers, rows 2 .. 1006998 straight, two empty rows.
+  EXPECT_EQ(std::filesystem::file_size(folder / "S_linea.dat"),
+            2u * (2 * 4 + 1006997u * 10 + 2 * 2));
 }
 
 }  // namespace

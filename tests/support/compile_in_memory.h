@@ -2,7 +2,9 @@
 
 // A scenario compiled from description texts held in memory, in the form a
 // decoder gives back from its files.
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "compile/memorizza_percorso.h"
 #include "describe/source_map.h"
@@ -25,7 +27,9 @@ inline CompiledScenario compile_in_memory(const std::string& line, const std::st
   SourceMap map;
   compile_scenario(model, options.line_file, {"l.txt", "t.txt", &line, &train}, map, nullptr);
   if (error_code != nullptr) *error_code = model.error_code;
-  return {model.slots, *model.cells, options.line_file ? model.plan : std::nullopt};
+  std::optional<TrackPlan> plan;
+  if (options.line_file && model.plan) plan = whole_plan(*model.plan);
+  return {model.slots, *model.cells, std::move(plan)};
 }
 
 }  // namespace tracciato::testing
