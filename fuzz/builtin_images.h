@@ -8,6 +8,9 @@
 #include "describe/description_texts.h"
 #include "driver/builtin_build.h"
 #include "model/decode_compiled.h"
+#include "model/plan_course.h"
+
+#include <optional>
 
 namespace tracciato::fuzz {
 
@@ -25,7 +28,9 @@ inline BuiltinImages compiled(const std::string& line, const std::string& train)
   SourceMap map;
   compile_scenario(model, true, {"l.txt", "t.txt", &line, &train}, map);
   const auto files = compiled_images(model);
-  return {files[0].bytes, files[1].bytes, files[2].bytes, {model.slots, *model.cells, model.plan}};
+  std::optional<TrackPlan> plan;
+  if (model.plan) plan = whole_plan(*model.plan);
+  return {files[0].bytes, files[1].bytes, files[2].bytes, {model.slots, *model.cells, plan}};
 }
 
 inline const BuiltinImages& builtin_images() {
