@@ -1,0 +1,34 @@
+// The rows of the train card's timetable for a compiled route: one group per
+// station in route order and one per change of the line speed, each at its
+// kilometre reading through the progressives.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "documents/paper_layout.h"
+#include "model/chainage.h"
+#include "model/scenario_view.h"
+
+namespace tracciato {
+
+// "k.mmm", the card's form of a kilometre reading in metres: 4318 → "4.318".
+std::string card_kilometres(std::int64_t reading);
+// "h.mm", the card's form of a time of day: 12:05:00 → "12.05".
+std::string card_time(std::int64_t seconds);
+
+struct TimetableInput {
+  const ScenarioView& view;
+  const Chainage& chainage;
+  std::vector<std::int64_t> progressive_starts;  // route metres, in route order
+  // The time a train stands at a station, by name: the scenario holds only
+  // when it leaves. A station not named here stands one minute.
+  std::map<std::string, std::int64_t> dwell_s;
+};
+
+// Throws paper_layout::CellOverflow naming the station whose name is too long.
+paper_layout::card::RowGroups timetable_rows(const TimetableInput& input);
+
+}  // namespace tracciato

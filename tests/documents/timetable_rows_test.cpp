@@ -1,0 +1,87 @@
+// The train card's timetable rows for a small route of its own: an origin, a
+// passing point where the line speed rises, a station where the progressive
+// changes, a speed change between stations, and a destination whose name
+// fills its cell.
+#include "documents/timetable_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tracciato {
+namespace {
+
+using paper_layout::card::RowGroups;
+
+constexpr std::int64_t noon = 12 * 3600;
+
+ScenarioView small_route() {
+  ScenarioView view;
+  view.route_length = 4500;
+  view.stations = {
+      {1, "ORIGINE", 7, 0, -300, 300, 12, noon},
+      {2, "PASSO", 28, 1000, 900, 1100, std::nullopt, noon + 3 * 60 + 30},
+      {3, "MEZZO", 12, 2050, 1900, 2200, 43, noon + 6 * 60},
+      {4, "CAPOLINEA DI VALLE ALTA SUD", 12, 4000, 3800, 4200, 81, noon + 10 * 60 + 30},
+  };
+  view.speed_limit = {{0, 19, 60}, {20, 39, 100}, {40, 59, 100}, {60, 100, 80}};
+  return view;
+}
+
+// One progressive from route metre 2000, reading 200 there.
+SlotTable progressive_at_2000() {
+  SlotTable slots{};
+  slots[slot::progressive_uno].area_start = 2000;
+  slots[slot::progressive_uno].area_end = -1800;
+  return slots;
+}
+
+TEST(TimetableRows, StationsAndSpeedChangesInRouteOrderAtTheirReadings) {
+  const ScenarioView view = small_route();
+  const Chainage chainage(progressive_at_2000());
+  const RowGroups expected = {
+      {" |  60 |     |   0.000  |     | ORIGINE                    |          12.00 |     |"},
+      {" | 100 |     |   1.000  |     | PASSO                      |      12.03     |     |"},
+      {" |     |     |   2.050  |     |                            |                |     |",
+       " |     |     |  ------  |     | MEZZO                      | 12.05    12.06 |     |",
+       " |     |     |   0.250  |     |                            |                |     |"},
+      {" |  80 |     |   1.200  |     |                            |                |     |"},
+      {" |     |     |   2.200  |     | CAPOLINEA DI VALLE ALTA SUD| 12.10          |     |"},
+  };
+  EXPECT_EQ(timetable_rows({view, chainage, {2000}, {}}), expected);
+}
+
+TEST(TimetableRows, AStationStandsTheTimeTheCardsTextGivesIt) {
+  const ScenarioView view = small_route();
+  const Chainage chainage(progressive_at_2000());
+  const RowGroups rows = timetable_rows({view, chainage, {2000}, {{"MEZZO", 3 * 60}}});
+  EXPECT_EQ(rows.at(2).at(1),
+            " |     |     |  ------  |     | MEZZO                      | 12.03    12.06 |     |");
+}
+
+TEST(TimetableRows, ANameLongerThanItsCellNamesTheStation) {
+  ScenarioView view = small_route();
+  view.stations.back().name += "E";
+  const Chainage chainage(progressive_at_2000());
+  try {
+    timetable_rows({view, chainage, {2000}, {}});
+    ADD_FAILURE() << "a name of 28 letters fitted the card";
+  } catch (const paper_layout::CellOverflow& overflow) {
+    EXPECT_STREQ(overflow.what(),
+                 "station 4: \"CAPOLINEA DI VALLE ALTA SUDE\" is longer than its cell of 27 "
+                 "characters");
+  }
+}
+
+TEST(TimetableRows, WritesKilometresAndTimesInTheCardsForm) {
+  EXPECT_EQ(card_kilometres(0), "0.000");
+  EXPECT_EQ(card_kilometres(15150), "15.150");
+  EXPECT_EQ(card_kilometres(-500), "-0.500");
+  EXPECT_EQ(card_time(noon + 5 * 60), "12.05");
+  EXPECT_EQ(card_time(noon + 5 * 60 + 59), "12.05");
+  EXPECT_EQ(card_time(9 * 3600), "9.00");
+}
+
+}  // namespace
+}  // namespace tracciato
