@@ -62,7 +62,7 @@ std::string place_of(const StationView& s) {
 
 // The progressive that starts in the station's area, if one does.
 std::optional<std::int64_t> progressive_in(const StationView& s, const TimetableInput& input) {
-  for (const std::int64_t start : input.progressive_starts) {
+  for (const std::int64_t start : input.chainage.starts()) {
     if (s.area_start <= start && start <= s.area_end) return start;
   }
   return std::nullopt;

@@ -22,7 +22,6 @@ std::string card_time(std::int64_t seconds);
 struct TimetableInput {
   const ScenarioView& view;
   const Chainage& chainage;
-  std::vector<std::int64_t> progressive_starts;  // route metres, in route order
   // The time a train stands at a station, by name: the scenario holds only
   // when it leaves. A station not named here stands one minute.
   std::map<std::string, std::int64_t> dwell_s;

@@ -36,6 +36,13 @@ std::optional<std::int64_t> Chainage::first_metre(std::int64_t reading, std::int
   return first;
 }
 
+std::vector<std::int64_t> Chainage::starts() const {
+  std::vector<std::int64_t> starts;
+  for (int i = 0; i < count_; ++i) starts.push_back(in_use_[static_cast<std::size_t>(i)].start);
+  std::sort(starts.begin(), starts.end());
+  return starts;
+}
+
 std::string Chainage::at(std::int64_t metres) const {
   const std::int64_t r = reading(metres);
   const std::int64_t a = std::abs(r);

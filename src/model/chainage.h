@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/slot_record.h"
 
@@ -26,6 +27,8 @@ class Chainage {
   // may be met twice (the jump goes back) or never (it goes forward):
   // the first one counts, and nullopt tells one never read.
   std::optional<std::int64_t> first_metre(std::int64_t reading, std::int64_t last) const;
+  // The route metres where the progressives in use start, in route order.
+  std::vector<std::int64_t> starts() const;
 
  private:
   struct Progressive {

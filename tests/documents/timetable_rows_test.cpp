@@ -49,13 +49,13 @@ TEST(TimetableRows, StationsAndSpeedChangesInRouteOrderAtTheirReadings) {
       {" |  80 |     |   1.200  |     |                            |                |     |"},
       {" |     |     |   2.200  |     | CAPOLINEA DI VALLE ALTA SUD| 12.10          |     |"},
   };
-  EXPECT_EQ(timetable_rows({view, chainage, {2000}, {}}), expected);
+  EXPECT_EQ(timetable_rows({view, chainage, {}}), expected);
 }
 
 TEST(TimetableRows, AStationStandsTheTimeTheCardsTextGivesIt) {
   const ScenarioView view = small_route();
   const Chainage chainage(progressive_at_2000());
-  const RowGroups rows = timetable_rows({view, chainage, {2000}, {{"MEZZO", 3 * 60}}});
+  const RowGroups rows = timetable_rows({view, chainage, {{"MEZZO", 3 * 60}}});
   EXPECT_EQ(rows.at(2).at(1),
             " |     |     |  ------  |     | MEZZO                      | 12.03    12.06 |     |");
 }
@@ -65,7 +65,7 @@ TEST(TimetableRows, ANameLongerThanItsCellNamesTheStation) {
   view.stations.back().name += "E";
   const Chainage chainage(progressive_at_2000());
   try {
-    timetable_rows({view, chainage, {2000}, {}});
+    timetable_rows({view, chainage, {}});
     ADD_FAILURE() << "a name of 28 letters fitted the card";
   } catch (const paper_layout::CellOverflow& overflow) {
     EXPECT_STREQ(overflow.what(),
