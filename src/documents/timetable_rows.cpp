@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <optional>
 
 namespace tracciato {
@@ -27,27 +28,35 @@ namespace {
 constexpr std::int64_t default_dwell_s = 60;
 
 struct Cells {
-  std::string limit, km, place, times;
+  std::string limit, km, place, times, recovery;
 };
 
 std::string row(const Cells& c) {
   return table_row(card::timetable(),
                    {format_cell(c.limit, card::speed), format_cell("", card::speed),
                     format_cell(c.km, card::kilometre), format_cell("", card::speed), c.place,
-                    c.times, format_cell("", card::recovery)});
+                    c.times, format_cell(c.recovery, card::recovery)});
+}
+
+template <typename Value>
+Value told(const std::map<std::string, Value>& told_by_name, const std::string& name,
+           Value otherwise) {
+  const auto found = told_by_name.find(name);
+  return found == told_by_name.end() ? otherwise : found->second;
 }
 
 // The origin leaves, the destination arrives, a station with a stop cell
 // arrives and leaves, and any other is passed at its time, if it has one.
 std::string times_of(const StationView& s, bool origin, bool destination,
-                     const TimetableInput& input) {
-  if (origin)
-    return format_cell("", card::arrival) + format_cell(card_time(s.time_s), card::departure);
-  if (destination)
-    return format_cell(card_time(s.time_s), card::arrival) + format_cell("", card::departure);
-  if (!s.stop_cell) return format_cell(s.time_s == 0 ? "" : card_time(s.time_s), card::passing);
-  const auto dwell = input.dwell_s.find(s.name);
-  const std::int64_t stands = dwell == input.dwell_s.end() ? default_dwell_s : dwell->second;
+                     const PaperExtras& extras) {
+  const std::string blank_half = format_cell("", card::arrival);
+  if (origin) return blank_half + format_cell(card_time(s.time_s), card::departure);
+  if (destination) return format_cell(card_time(s.time_s), card::arrival) + blank_half;
+  if (!s.stop_cell) {
+    const std::string scenario_time = s.time_s == 0 ? "" : card_time(s.time_s);
+    return format_cell(told(extras.passing_time, s.name, scenario_time), card::passing);
+  }
+  const std::int64_t stands = told(extras.dwell_s, s.name, default_dwell_s);
   return format_cell(card_time(s.time_s - stands), card::arrival) +
          format_cell(card_time(s.time_s), card::departure);
 }
@@ -74,15 +83,18 @@ std::vector<std::string> station_group(const StationView& s, const std::string& 
                                        const std::string& times, const TimetableInput& input) {
   const Chainage& chainage = input.chainage;
   const std::optional<std::int64_t> start = progressive_in(s, input);
-  if (!start)
-    return {row({limit, card_kilometres(chainage.reading(s.position)), place_of(s), times})};
+  const std::string recovery = told(input.extras.recovery, s.name, std::string());
+  if (!start) {
+    return {
+        row({limit, card_kilometres(chainage.reading(s.position)), place_of(s), times, recovery})};
+  }
   const std::int64_t before = chainage.reading(*start - 1) + (s.position - (*start - 1));
   const std::int64_t after = chainage.reading(*start) + (s.position - *start);
   const std::string no_place = format_cell("", card::station);
   const std::string no_time = format_cell("", card::passing);
-  return {row({"", card_kilometres(before), no_place, no_time}),
-          row({limit, "------", place_of(s), times}),
-          row({"", card_kilometres(after), no_place, no_time})};
+  return {row({"", card_kilometres(before), no_place, no_time, ""}),
+          row({limit, "------", place_of(s), times, recovery}),
+          row({"", card_kilometres(after), no_place, no_time, ""})};
 }
 
 }  // namespace
@@ -108,7 +120,7 @@ card::RowGroups timetable_rows(const TimetableInput& input) {
     for (; next_change != speed_changes.end() && next_change->first < metres; ++next_change) {
       groups.push_back({row({std::to_string(next_change->second),
                              card_kilometres(input.chainage.reading(next_change->first)),
-                             format_cell("", card::station), format_cell("", card::passing)})});
+                             format_cell("", card::station), format_cell("", card::passing), ""})});
     }
   };
   for (std::size_t i = 0; i < stations.size(); ++i) {
@@ -118,8 +130,8 @@ card::RowGroups timetable_rows(const TimetableInput& input) {
     if (next_change != speed_changes.end() && next_change->first == s.position) {
       limit = std::to_string((next_change++)->second);
     }
-    groups.push_back(
-        station_group(s, limit, times_of(s, i == 0, i + 1 == stations.size(), input), input));
+    groups.push_back(station_group(
+        s, limit, times_of(s, i == 0, i + 1 == stations.size(), input.extras), input));
   }
   add_changes_before(view.route_length + 1);
   return groups;

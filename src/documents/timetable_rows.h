@@ -4,10 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "documents/paper_extras.h"
 #include "documents/paper_layout.h"
 #include "model/chainage.h"
 #include "model/scenario_view.h"
@@ -22,9 +22,10 @@ std::string card_time(std::int64_t seconds);
 struct TimetableInput {
   const ScenarioView& view;
   const Chainage& chainage;
-  // The time a train stands at a station, by name: the scenario holds only
-  // when it leaves. A station not named here stands one minute.
-  std::map<std::string, std::int64_t> dwell_s;
+  // The scenario holds only when a train leaves a station: how long it
+  // stands there (one minute unless told), the passing times of stations
+  // without a stop and the recovery times come from here.
+  const PaperExtras& extras;
 };
 
 // Throws paper_layout::CellOverflow naming the station whose name is too long.

@@ -109,7 +109,8 @@ std::vector<std::string> station_differences(const paper_layout::card::RowGroups
 
 TEST(BuiltInPapers, StationRowsAgreeWithTheCardSaveTheHandMeasuredKilometres) {
   const BuiltInRoute& route = builtin();
-  const paper_layout::card::RowGroups groups = timetable_rows({route.view, route.chainage, {}});
+  const paper_layout::card::RowGroups groups =
+      timetable_rows({route.view, route.chainage, PaperExtras{}});
   const std::vector<std::string> expected = {
       "LINDRA PORTA EST km 4.318 / 4.250", "VALSORDA km 8.010 / 8.300",
       "CASTELBRUNO km 13.030 / 12.950",    "CASTELBRUNO km 0.230 / 0.150",
@@ -128,7 +129,7 @@ TEST(BuiltInPapers, StationRowsAgreeWithTheCardSaveTheHandMeasuredKilometres) {
 TEST(BuiltInPapers, SpeedChangesAreTheCardsLineSpeeds) {
   const BuiltInRoute& route = builtin();
   std::vector<std::string> ours;
-  for (const auto& group : timetable_rows({route.view, route.chainage, {}})) {
+  for (const auto& group : timetable_rows({route.view, route.chainage, PaperExtras{}})) {
     for (const std::string& line : group) {
       if (!cells_of(line)[0].empty()) ours.push_back(cells_of(line)[0]);
     }

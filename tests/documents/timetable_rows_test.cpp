@@ -49,15 +49,23 @@ TEST(TimetableRows, StationsAndSpeedChangesInRouteOrderAtTheirReadings) {
       {" |  80 |     |   1.200  |     |                            |                |     |"},
       {" |     |     |   2.200  |     | CAPOLINEA DI VALLE ALTA SUD| 12.10          |     |"},
   };
-  EXPECT_EQ(timetable_rows({view, chainage, {}}), expected);
+  EXPECT_EQ(timetable_rows({view, chainage, PaperExtras{}}), expected);
 }
 
-TEST(TimetableRows, AStationStandsTheTimeTheCardsTextGivesIt) {
+TEST(TimetableRows, TheCardsTextGivesDwellPassingAndRecoveryTimes) {
   const ScenarioView view = small_route();
   const Chainage chainage(progressive_at_2000());
-  const RowGroups rows = timetable_rows({view, chainage, {{"MEZZO", 3 * 60}}});
+  PaperExtras extras;
+  extras.dwell_s = {{"MEZZO", 3 * 60}};
+  extras.passing_time = {{"PASSO", "12.03+"}};
+  extras.recovery = {{"MEZZO", "1.5"}, {"CAPOLINEA DI VALLE ALTA SUD", "2.5"}};
+  const RowGroups rows = timetable_rows({view, chainage, extras});
+  EXPECT_EQ(rows.at(1).at(0),
+            " | 100 |     |   1.000  |     | PASSO                      |      12.03+    |     |");
   EXPECT_EQ(rows.at(2).at(1),
-            " |     |     |  ------  |     | MEZZO                      | 12.03    12.06 |     |");
+            " |     |     |  ------  |     | MEZZO                      | 12.03    12.06 | 1.5 |");
+  EXPECT_EQ(rows.at(4).at(0),
+            " |     |     |   2.200  |     | CAPOLINEA DI VALLE ALTA SUD| 12.10          | 2.5 |");
 }
 
 TEST(TimetableRows, ANameLongerThanItsCellNamesTheStation) {
@@ -65,7 +73,7 @@ TEST(TimetableRows, ANameLongerThanItsCellNamesTheStation) {
   view.stations.back().name += "E";
   const Chainage chainage(progressive_at_2000());
   try {
-    timetable_rows({view, chainage, {}});
+    timetable_rows({view, chainage, PaperExtras{}});
     ADD_FAILURE() << "a name of 28 letters fitted the card";
   } catch (const paper_layout::CellOverflow& overflow) {
     EXPECT_STREQ(overflow.what(),
