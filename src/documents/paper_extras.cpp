@@ -20,7 +20,7 @@ const std::vector<PaperKey>& paper_keys() {
 
 namespace {
 // The longest a train stands at a station: a day.
-constexpr std::int64_t longest_dwell_s = 24 * 3600;
+constexpr std::int64_t longest_dwell_s = std::int64_t{24} * 3600;
 
 void store(PaperExtras& extras, std::string_view key, FieldReader& reader) {
   if (key == "rango") {

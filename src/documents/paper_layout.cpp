@@ -4,7 +4,8 @@ namespace tracciato::paper_layout {
 
 namespace {
 std::string blanks(std::size_t count) {
-  return std::string(count, ' ');
+  std::string text(count, ' ');
+  return text;
 }
 
 std::size_t inner_width(const TableLayout& table) {
@@ -101,7 +102,8 @@ constexpr std::size_t rank_box = 14;
 constexpr std::size_t gap = 14;
 
 std::string rule(std::size_t width) {
-  return std::string(width, '_');
+  std::string text(width, '_');
+  return text;
 }
 
 void add_title(const Title& title, std::vector<std::string>& lines) {
@@ -186,11 +188,11 @@ std::vector<std::string> lines(const Title& title, const std::vector<std::string
   lines.push_back(closing_rule(layout));
   lines.emplace_back();
   lines.push_back(blanks(14) + "Prescrizioni specifiche");
-  lines.push_back(" A - Da rispettare con tutto il treno (per i treni viaggiatori)");
+  lines.emplace_back(" A - Da rispettare con tutto il treno (per i treni viaggiatori)");
   lines.insert(lines.end(), legend.begin(), legend.end());
-  lines.push_back(" D - Rallentamneto N. ... e N. ...  sono contigui");
-  lines.push_back(" C - Da rispettare dalle ore ....  alle ore ..... di tutti");
-  lines.push_back("     i giorni esclusi i seguenti:.........");
+  lines.emplace_back(" D - Rallentamneto N. ... e N. ...  sono contigui");
+  lines.emplace_back(" C - Da rispettare dalle ore ....  alle ore ..... di tutti");
+  lines.emplace_back("     i giorni esclusi i seguenti:.........");
   return lines;
 }
 

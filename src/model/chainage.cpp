@@ -38,6 +38,7 @@ std::optional<std::int64_t> Chainage::first_metre(std::int64_t reading, std::int
 
 std::vector<std::int64_t> Chainage::starts() const {
   std::vector<std::int64_t> starts;
+  starts.reserve(static_cast<std::size_t>(count_));
   for (int i = 0; i < count_; ++i) starts.push_back(in_use_[static_cast<std::size_t>(i)].start);
   std::sort(starts.begin(), starts.end());
   return starts;
