@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "describe/builtin_scenario.h"
+#include "documents/generated_papers.h"
 #include "documents/slowdown_rows.h"
 #include "documents/timetable_rows.h"
 #include "support/compile_in_memory.h"
@@ -157,6 +158,32 @@ TEST(BuiltInPapers, SlowdownRowsAgreeWithTheOrderSaveTheHandMeasuredStart) {
   first.replace(first.find("B     |"), 1, " ");
   EXPECT_EQ(ours[0], first);
   EXPECT_EQ(ours[1], order[15]);
+}
+
+// The title boxes and the heading come from the scenario (train, run,
+// braked mass) and the _carte.txt text (rank, classification, blocked mass).
+TEST(BuiltInPapers, TheCardsTitleAndHeadingAreTheBuiltInCards) {
+  PaperExtras extras;
+  extras.rank_and_speed = "V160 B";
+  extras.classification = "R";
+  extras.blocked_mass = "280T";
+  const std::vector<std::string> ours = train_card_lines(builtin().compiled, "31407", extras);
+  const std::vector<std::string> card = lines_of(data::documents_scheda_treno);
+  ASSERT_GE(ours.size(), first_timetable_line);
+  EXPECT_EQ(std::vector<std::string>(ours.begin(), ours.begin() + first_timetable_line),
+            std::vector<std::string>(card.begin(), card.begin() + first_timetable_line));
+  EXPECT_EQ(ours.back(), "");
+  EXPECT_EQ(ours[ours.size() - 2], card[card.size() - 2]);
+}
+
+// The whole order, save the first row's hand-measured start and its "B",
+// and the legend's line for that "B".
+TEST(BuiltInPapers, TheOrderIsTheBuiltInOrderSaveWhatTheDataDoNotHold) {
+  std::vector<std::string> order = lines_of(data::documents_rallentamenti);
+  order[13].replace(order[13].find("15.100"), 6, "15.150");
+  order[13].replace(order[13].find("B     |"), 1, " ");
+  order.erase(order.begin() + 42);  // " B - Interessa anche la stazione di BRENZOLA"
+  EXPECT_EQ(slowdown_order_lines(builtin().compiled, "31407"), order);
 }
 
 }  // namespace
