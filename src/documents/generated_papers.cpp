@@ -4,7 +4,10 @@
 #include "documents/slowdown_rows.h"
 #include "documents/timetable_rows.h"
 #include "model/chainage.h"
+#include "model/scenario_identity.h"
 #include "model/scenario_view.h"
+#include "platform/line_table.h"
+#include "platform/path_text.h"
 
 namespace tracciato {
 
@@ -23,6 +26,12 @@ TimedRun run_of(const ScenarioView& view) {
     run.destination = s.name;
   }
   return run;
+}
+void write_paper(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                 OutputTransaction& output) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  write_line_table(output.stage(path), LineTable::from_text(text), utf8_of(path.filename()));
 }
 }  // namespace
 
@@ -50,6 +59,16 @@ std::vector<std::string> slowdown_order_lines(const CompiledScenario& scenario,
   const TimedRun run = run_of(view);
   return paper_layout::order::lines({train_number, run.origin, run.destination},
                                     slowdown_rows(view, chainage), {});
+}
+
+void write_generated_papers(const CompiledScenario& scenario, const ScenarioModel& model,
+                            const PaperExtras& extras, const std::filesystem::path& folder,
+                            OutputTransaction& output) {
+  const ScenarioIdentity identity = ScenarioIdentity::of(model);
+  write_paper(folder / path_of(identity.train_card()),
+              train_card_lines(scenario, identity.train_number, extras), output);
+  write_paper(folder / path_of(identity.slowdown_order()),
+              slowdown_order_lines(scenario, identity.train_number), output);
 }
 
 }  // namespace tracciato

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "documents/slowdown_rows.h"
 #include "documents/timetable_rows.h"
 #include "support/compile_in_memory.h"
+#include "support/temp_folder.h"
+#include "support/written_into.h"
 
 namespace tracciato {
 namespace data {
@@ -184,6 +187,24 @@ TEST(BuiltInPapers, TheOrderIsTheBuiltInOrderSaveWhatTheDataDoNotHold) {
   order[13].replace(order[13].find("B     |"), 1, " ");
   order.erase(order.begin() + 42);  // " B - Interessa anche la stazione di BRENZOLA"
   EXPECT_EQ(slowdown_order_lines(builtin().compiled, "31407"), order);
+}
+
+// The files as the driver gets them: the code page and CR LF.
+TEST(BuiltInPapers, AreWrittenAsTheBuiltInPapersAre) {
+  ScenarioModel model;
+  model.scenario_name = "Lindra_Kestova";
+  model.train_number = "31407";
+  testing::TempFolder folder;
+  testing::written_into(folder.path(), [&](OutputTransaction& out) {
+    write_generated_papers(builtin().compiled, model, PaperExtras{}, folder.path(), out);
+  });
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"Lindra_Kestova_31407_rallentamenti.txt",
+                                                   "Lindra_Kestova_31407_scheda_treno.txt"}));
+  std::string expected;
+  for (const std::string& line : slowdown_order_lines(builtin().compiled, "31407")) {
+    expected += line + "\r\n";
+  }
+  EXPECT_EQ(testing::read_bytes(folder / "Lindra_Kestova_31407_rallentamenti.txt"), expected);
 }
 
 }  // namespace
