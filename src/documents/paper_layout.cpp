@@ -1,5 +1,7 @@
 #include "documents/paper_layout.h"
 
+#include <algorithm>
+
 namespace tracciato::paper_layout {
 
 namespace {
@@ -23,14 +25,25 @@ std::string bordered(const TableLayout& table, CellOf cell_of) {
 }
 }  // namespace
 
+namespace {
+// The papers' texts are UTF-8 until written, each character one byte in
+// the code page: a cell holds characters, not bytes.
+std::size_t characters(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+  }));
+}
+}  // namespace
+
 std::string format_cell(std::string_view text, const CellFormat& format) {
   if (text.empty()) return blanks(format.width);
   const std::size_t margin = format.align == Align::centre ? 0 : format.margin;
-  if (text.size() + margin > format.width) {
+  const std::size_t length = characters(text);
+  if (length + margin > format.width) {
     throw CellOverflow("\"" + std::string(text) + "\" is longer than its cell of " +
                        std::to_string(format.width - margin) + " characters");
   }
-  const std::size_t spare = format.width - text.size() - margin;
+  const std::size_t spare = format.width - length - margin;
   switch (format.align) {
     case Align::left:
       return blanks(margin) + std::string(text) + blanks(spare);

@@ -64,6 +64,10 @@ std::string ScenarioIdentity::train_card() const {
   return with_train("_scheda_treno.txt");
 }
 
+std::string ScenarioIdentity::paper_extras() const {
+  return with_train("_carte.txt");
+}
+
 std::string ScenarioIdentity::page() const {
   return with_train(".html");
 }

@@ -36,6 +36,8 @@ struct ScenarioIdentity {
   std::string notes() const;           // <scenario>_<train>_note.txt
   std::string slowdown_order() const;  // <scenario>_<train>_rallentamenti.txt
   std::string train_card() const;      // <scenario>_<train>_scheda_treno.txt
+  // What the papers show beyond the descriptions; an author writes it.
+  std::string paper_extras() const;  // <scenario>_<train>_carte.txt
 
   // The drawn page.
   std::string page() const;  // <scenario>_<train>.html

@@ -115,9 +115,13 @@ TEST(PaperLayout, FormatsCellsWithTheirMarginsAndRefusesTextsLongerThanTheCell) 
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {"", card::station, std::string(28, ' ')}, {"AB", {6, Align::left, 1}, " AB   "},
-      {"AB", {6, Align::right, 1}, "   AB "},    {"ABC", {6, Align::centre, 0}, " ABC  "},
-      {"ABCDE", {6, Align::left, 1}, " ABCDE"},  {"ABCDEF", {6, Align::centre, 0}, "ABCDEF"},
+      {"", card::station, std::string(28, ' ')},
+      {"AB", {6, Align::left, 1}, " AB   "},
+      {"AB", {6, Align::right, 1}, "   AB "},
+      {"ABC", {6, Align::centre, 0}, " ABC  "},
+      {"ABCDE", {6, Align::left, 1}, " ABCDE"},
+      {"ABCDEF", {6, Align::centre, 0}, "ABCDEF"},
+      {"CIT\xC3\x80", {6, Align::left, 1}, " CIT\xC3\x80 "},  // four characters, five bytes
   };
   for (const Case& c : cases) EXPECT_EQ(format_cell(c.text, c.format), c.expected) << c.text;
 

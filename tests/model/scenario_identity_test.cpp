@@ -24,6 +24,7 @@ TEST(ScenarioIdentityTest, NamesEveryFileOfTheScenario) {
       {id.notes(), "Orvale_Sud_2206_note.txt"},
       {id.slowdown_order(), "Orvale_Sud_2206_rallentamenti.txt"},
       {id.train_card(), "Orvale_Sud_2206_scheda_treno.txt"},
+      {id.paper_extras(), "Orvale_Sud_2206_carte.txt"},
       {id.page(), "Orvale_Sud_2206.html"},
   };
   for (const auto& [formed, expected] : names) EXPECT_EQ(formed, expected);
