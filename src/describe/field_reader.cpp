@@ -67,6 +67,16 @@ std::string FieldReader::text() {
   return field;
 }
 
+std::string FieldReader::rest_of_line() {
+  start_field();
+  const std::size_t begin = next_;
+  while (next_ < bytes_.size() && !at_line_end()) ++next_;
+  if (next_ - begin > 65535) fail("a text field longer than 65535 bytes");
+  std::string field(bytes_.substr(begin, next_ - begin));
+  if (next_ < bytes_.size()) consume_line_end();
+  return field;
+}
+
 std::int64_t FieldReader::number(std::int64_t low, std::int64_t high) {
   start_field();
   const std::size_t begin = next_;

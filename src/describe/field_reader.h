@@ -57,6 +57,11 @@ class FieldReader {
 
   // A text field: its bytes as they stand, trailing blanks kept.
   std::string text();
+  // The rest of the line as one text field, commas and all, without its
+  // line end, which it consumes; for a last field that may hold a comma.
+  std::string rest_of_line();
+  // No field of the current line has been read yet.
+  bool at_line_start() const { return next_ == line_start_; }
   // A number field: an optionally signed decimal integer within low..high;
   // an empty field reads 0.
   std::int64_t number(std::int64_t low, std::int64_t high);

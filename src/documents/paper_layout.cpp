@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "documents/paper_fault.h"
+
 namespace tracciato::paper_layout {
 
 namespace {
@@ -40,7 +42,7 @@ std::string format_cell(std::string_view text, const CellFormat& format) {
   const std::size_t margin = format.align == Align::centre ? 0 : format.margin;
   const std::size_t length = characters(text);
   if (length + margin > format.width) {
-    throw CellOverflow("\"" + std::string(text) + "\" is longer than its cell of " +
+    throw PaperFault(PaperFaultCode::text_too_wide, "\"" + std::string(text) + "\" is longer than its cell of " +
                        std::to_string(format.width - margin) + " characters");
   }
   const std::size_t spare = format.width - length - margin;
@@ -179,7 +181,7 @@ const TableLayout& table() {
 std::vector<std::string> lines(const Title& title, const std::vector<std::string>& rows,
                                const std::vector<std::string>& legend) {
   if (rows.size() > row_capacity) {
-    throw TableFull(std::to_string(rows.size()) + " slowdowns do not fit the order's " +
+    throw PaperFault(PaperFaultCode::table_full, std::to_string(rows.size()) + " slowdowns do not fit the order's " +
                     std::to_string(row_capacity) + " rows");
   }
   const TableLayout& layout = table();

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,14 +22,8 @@ struct CellFormat {
   std::size_t margin;
 };
 
-// A text that does not fit its cell: the papers are never cut.
-class CellOverflow : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 // `text` in its cell, exactly `format.width` characters; an empty text is a
-// blank cell. Throws CellOverflow.
+// blank cell. Throws PaperFault (text_too_wide).
 std::string format_cell(std::string_view text, const CellFormat& format);
 
 struct Column {
@@ -77,7 +70,7 @@ struct Title {
 // goes before every group and before the closing rule.
 using RowGroups = std::vector<std::vector<std::string>>;
 
-// The whole card as lines without their line ends. Throws CellOverflow.
+// The whole card as lines without their line ends. Throws PaperFault (text_too_wide).
 std::vector<std::string> lines(const Title& title, const RowGroups& groups);
 }  // namespace card
 
@@ -99,14 +92,9 @@ struct Title {
   std::string destination;
 };
 
-// Thrown when more slowdowns than the table's rows are ordered.
-class TableFull : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 // The whole order as lines without their line ends; `legend` follows the
-// fixed heading of the prescriptions. Throws CellOverflow or TableFull.
+// fixed heading of the prescriptions. Throws PaperFault: a text too wide, or
+// more slowdowns than the table's rows.
 std::vector<std::string> lines(const Title& title, const std::vector<std::string>& rows,
                                const std::vector<std::string>& legend);
 }  // namespace order

@@ -1,5 +1,8 @@
 #include "documents/slowdown_rows.h"
 
+#include <algorithm>
+
+#include "documents/paper_fault.h"
 #include "documents/paper_layout.h"
 #include "documents/timetable_rows.h"
 
@@ -15,44 +18,51 @@ std::int64_t end_metres(const ScenarioView& view, const SlowdownView& slowdown) 
 }
 }  // namespace
 
-std::string slowdown_place(const ScenarioView& view, const SlowdownView& slowdown) {
+SlowdownPlace slowdown_place(const ScenarioView& view, const SlowdownView& slowdown) {
   const std::int64_t start = point_metres(slowdown.start_cell);
   const std::int64_t end = end_metres(view, slowdown);
   const StationView* before = nullptr;
   const StationView* after = nullptr;
   for (const StationView& s : view.stations) {
-    if (s.area_start <= end && start <= s.area_end) return s.name;
+    if (s.area_start <= end && start <= s.area_end) return {s.name, &s};
     if (s.position < start && (before == nullptr || s.position > before->position)) before = &s;
     if (s.position > end && (after == nullptr || s.position < after->position)) after = &s;
   }
   if (before == nullptr || after == nullptr) {
     const StationView* only = before != nullptr ? before : after;
-    return only != nullptr ? only->name : "";
+    return {only != nullptr ? only->name : ""};
   }
-  return before->name + " - " + after->name;
+  return {before->name + " - " + after->name};
 }
 
-std::vector<std::string> slowdown_rows(const ScenarioView& view, const Chainage& chainage) {
-  std::vector<std::string> rows;
+SlowdownOrderRows slowdown_rows(const ScenarioView& view, const Chainage& chainage) {
+  SlowdownOrderRows order_rows;
+  std::vector<const StationView*> reached;
   for (std::size_t i = 0; i < view.slowdowns.size(); ++i) {
     const SlowdownView& slowdown = view.slowdowns[i];
     const std::int64_t start = point_metres(slowdown.start_cell);
     const std::string number = std::to_string(i + 1);
+    const SlowdownPlace where = slowdown_place(view, slowdown);
     std::string place;
     try {
-      place = format_cell(slowdown_place(view, slowdown), order::place);
-    } catch (const CellOverflow& overflow) {
-      throw CellOverflow("slowdown " + number + ": " + overflow.what());
+      place = format_cell(where.text, order::place);
+    } catch (const PaperFault& overflow) {
+      throw PaperFault(overflow.code(), "slowdown " + number + ": " + overflow.what());
     }
-    rows.push_back(
+    if (where.within != nullptr &&
+        std::find(reached.begin(), reached.end(), where.within) == reached.end()) {
+      reached.push_back(where.within);
+      order_rows.legend.push_back(" B - Interessa anche la stazione di " + where.within->name);
+    }
+    order_rows.rows.push_back(
         table_row(order::table(),
                   {format_cell(number, order::number), place,
                    format_cell(card_kilometres(chainage.reading(start)), order::kilometre),
                    format_cell(std::to_string(slowdown.speed), order::speed),
                    format_cell(std::to_string(end_metres(view, slowdown) - start), order::length),
-                   format_cell("", order::prescription)}));
+                   format_cell(where.within != nullptr ? "B" : "", order::prescription)}));
   }
-  return rows;
+  return order_rows;
 }
 
 }  // namespace tracciato

@@ -11,13 +11,24 @@
 
 namespace tracciato {
 
-// "BRENZOLA" when the slowdown reaches into a station's area, otherwise
-// the stations before and after it: "BRENZOLA - CALDIROSSO".
-std::string slowdown_place(const ScenarioView& view, const SlowdownView& slowdown);
+// Where a slowdown lies: in a station's area when it reaches into it, the
+// order then naming the station alone, or else between the stations before
+// and after it.
+struct SlowdownPlace {
+  std::string text;  // "BRENZOLA", or "BRENZOLA - CALDIROSSO"
+  const StationView* within = nullptr;
+};
+SlowdownPlace slowdown_place(const ScenarioView& view, const SlowdownView& slowdown);
 
-// Throws paper_layout::CellOverflow naming the slowdown whose place is too
-// long, paper_layout::order::TableFull for more than the order's rows
-// (when drawn).
-std::vector<std::string> slowdown_rows(const ScenarioView& view, const Chainage& chainage);
+struct SlowdownOrderRows {
+  std::vector<std::string> rows;
+  // " B - Interessa anche la stazione di BRENZOLA" for each station a
+  // slowdown reaches into, whose rows carry the prescription B.
+  std::vector<std::string> legend;
+};
+
+// Throws PaperFault naming the slowdown whose place is too long. The
+// order's table refuses more rows than it has when drawn.
+SlowdownOrderRows slowdown_rows(const ScenarioView& view, const Chainage& chainage);
 
 }  // namespace tracciato

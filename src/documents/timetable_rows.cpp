@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 
+#include "documents/paper_fault.h"
+
 namespace tracciato {
 
 using namespace paper_layout;
@@ -27,114 +29,207 @@ namespace {
 
 constexpr std::int64_t default_dwell_s = 60;
 
-struct Cells {
-  std::string limit, km, place, times, recovery;
-};
-
-std::string row(const Cells& c) {
-  return table_row(card::timetable(),
-                   {format_cell(c.limit, card::speed), format_cell("", card::speed),
-                    format_cell(c.km, card::kilometre), format_cell("", card::speed), c.place,
-                    c.times, format_cell(c.recovery, card::recovery)});
-}
-
-template <typename Value>
-Value told(const std::map<std::string, Value>& told_by_name, const std::string& name,
-           Value otherwise) {
-  const auto found = told_by_name.find(name);
-  return found == told_by_name.end() ? otherwise : found->second;
-}
-
-// The origin leaves, the destination arrives, a station with a stop cell
-// arrives and leaves, and any other is passed at its time, if it has one.
-std::string times_of(const StationView& s, bool origin, bool destination,
-                     const PaperExtras& extras) {
-  const std::string blank_half = format_cell("", card::arrival);
-  if (origin) return blank_half + format_cell(card_time(s.time_s), card::departure);
-  if (destination) return format_cell(card_time(s.time_s), card::arrival) + blank_half;
-  if (!s.stop_cell) {
-    const std::string scenario_time = s.time_s == 0 ? "" : card_time(s.time_s);
-    return format_cell(told(extras.passing_time, s.name, scenario_time), card::passing);
-  }
-  const std::int64_t stands = told(extras.dwell_s, s.name, default_dwell_s);
-  return format_cell(card_time(s.time_s - stands), card::arrival) +
-         format_cell(card_time(s.time_s), card::departure);
-}
-
-std::string place_of(const StationView& s) {
-  try {
-    return format_cell(s.name, card::station);
-  } catch (const CellOverflow& overflow) {
-    throw CellOverflow("station " + std::to_string(s.slot) + ": " + overflow.what());
-  }
-}
-
-// The progressive that starts in the station's area, if one does.
-std::optional<std::int64_t> progressive_in(const StationView& s, const TimetableInput& input) {
-  for (const std::int64_t start : input.chainage.starts()) {
-    if (s.area_start <= start && start <= s.area_end) return start;
-  }
-  return std::nullopt;
-}
-
-// A station where the progressive changes reads its position in the old
-// progressive above the name, "------" beside it, the new reading below.
-std::vector<std::string> station_group(const StationView& s, const std::string& limit,
-                                       const std::string& times, const TimetableInput& input) {
-  const Chainage& chainage = input.chainage;
-  const std::optional<std::int64_t> start = progressive_in(s, input);
-  const std::string recovery = told(input.extras.recovery, s.name, std::string());
-  if (!start) {
-    return {
-        row({limit, card_kilometres(chainage.reading(s.position)), place_of(s), times, recovery})};
-  }
-  const std::int64_t before = chainage.reading(*start - 1) + (s.position - (*start - 1));
-  const std::int64_t after = chainage.reading(*start) + (s.position - *start);
-  const std::string no_place = format_cell("", card::station);
-  const std::string no_time = format_cell("", card::passing);
-  return {row({"", card_kilometres(before), no_place, no_time, ""}),
-          row({limit, "------", place_of(s), times, recovery}),
-          row({"", card_kilometres(after), no_place, no_time, ""})};
-}
-
-}  // namespace
-
-card::RowGroups timetable_rows(const TimetableInput& input) {
-  const ScenarioView& view = input.view;
-  // The line speed from the start of each run whose value differs from the
-  // run before; at a station's position it goes on the station's row.
-  std::map<std::int64_t, int> speed_changes;
-  for (std::size_t i = 0; i < view.speed_limit.size(); ++i) {
-    if (i > 0 && view.speed_limit[i].value == view.speed_limit[i - 1].value) continue;
-    speed_changes[profile_metres(view.speed_limit[i].from_cell)] = view.speed_limit[i].value;
-  }
+// The stations in route order.
+std::vector<const StationView*> listed_stations(const ScenarioView& view) {
   std::vector<const StationView*> stations;
   for (const StationView& s : view.stations) stations.push_back(&s);
   std::stable_sort(
       stations.begin(), stations.end(),
       [](const StationView* a, const StationView* b) { return a->position < b->position; });
+  return stations;
+}
 
-  card::RowGroups groups;
-  auto next_change = speed_changes.begin();
-  const auto add_changes_before = [&](std::int64_t metres) {
-    for (; next_change != speed_changes.end() && next_change->first < metres; ++next_change) {
-      groups.push_back({row({std::to_string(next_change->second),
-                             card_kilometres(input.chainage.reading(next_change->first)),
-                             format_cell("", card::station), format_cell("", card::passing), ""})});
-    }
-  };
-  for (std::size_t i = 0; i < stations.size(); ++i) {
-    const StationView& s = *stations[i];
-    add_changes_before(s.position);
-    std::string limit;
-    if (next_change != speed_changes.end() && next_change->first == s.position) {
-      limit = std::to_string((next_change++)->second);
-    }
-    groups.push_back(station_group(
-        s, limit, times_of(s, i == 0, i + 1 == stations.size(), input.extras), input));
+}  // namespace
+
+TimedRun timed_run(const ScenarioView& view) {
+  TimedRun run;
+  for (const StationView* s : listed_stations(view)) {
+    if (s->time_s == 0 && !s->stop_cell) continue;
+    if (run.origin == nullptr) run.origin = s;
+    run.destination = s;
   }
-  add_changes_before(view.route_length + 1);
-  return groups;
+  return run;
+}
+
+namespace {
+
+// The cells of one timetable row before they are formatted.
+struct Cells {
+  std::string limit, running, km, rs, place, times, recovery;
+};
+
+std::string row(const Cells& c) {
+  return table_row(card::timetable(),
+                   {format_cell(c.limit, card::speed), format_cell(c.running, card::speed),
+                    format_cell(c.km, card::kilometre), format_cell(c.rs, card::speed), c.place,
+                    c.times, format_cell(c.recovery, card::recovery)});
+}
+
+std::string told(const std::map<std::string, std::string>& told_by_name,
+                 const std::string& name) {
+  const auto found = told_by_name.find(name);
+  return found == told_by_name.end() ? std::string() : found->second;
+}
+
+// A place of the card: a station, a landmark of the `_carte.txt` text, or a
+// bare change of the line speed or of the progressive.
+struct Place {
+  std::int64_t metres = 0;
+  int order = 0;  // among places at one metre: changes, stations, landmarks
+  const StationView* station = nullptr;
+  const Landmark* landmark = nullptr;
+  std::optional<int> speed = std::nullopt;             // a new line speed here, for Vel. Lim.
+  std::optional<std::int64_t> restart = std::nullopt;  // a progressive starts here
+};
+
+// The line speed from the start of each run whose value differs from the
+// run before, within the route.
+std::map<std::int64_t, int> speed_changes(const ScenarioView& view) {
+  std::map<std::int64_t, int> changes;
+  for (std::size_t i = 0; i < view.speed_limit.size(); ++i) {
+    if (i > 0 && view.speed_limit[i].value == view.speed_limit[i - 1].value) continue;
+    const std::int64_t metres = profile_metres(view.speed_limit[i].from_cell);
+    if (metres <= view.route_length) changes[metres] = view.speed_limit[i].value;
+  }
+  return changes;
+}
+
+bool in_area(const StationView& s, std::int64_t metres) {
+  return s.area_start <= metres && metres <= s.area_end;
+}
+
+// Every place in route order. A speed change at a station's or landmark's
+// metre goes on its row; a progressive that starts in a station's area goes
+// on the station's rows.
+std::vector<Place> places_of(const TimetableInput& input) {
+  std::vector<Place> places;
+  const std::vector<const StationView*> stations = listed_stations(input.view);
+  for (const StationView* s : stations) places.push_back({.metres = s->position, .order = 1, .station = s});
+  for (const Landmark& l : input.extras.landmarks) places.push_back({.metres = l.metres, .order = 2, .landmark = &l});
+  for (const std::int64_t start : input.chainage.starts()) {
+    const auto holder = std::find_if(stations.begin(), stations.end(),
+                                     [&](const StationView* s) { return in_area(*s, start); });
+    if (holder != stations.end()) {
+      auto& p = *std::find_if(places.begin(), places.end(),
+                              [&](const Place& q) { return q.station == *holder; });
+      p.restart = start;
+    } else {
+      places.push_back({.metres = start, .restart = start});
+    }
+  }
+  for (const auto& [metres, speed] : speed_changes(input.view)) {
+    const auto at = std::find_if(places.begin(), places.end(), [&](const Place& p) {
+      return p.metres == metres && (p.station != nullptr || p.landmark != nullptr);
+    });
+    if (at != places.end() && !at->speed) {
+      at->speed = speed;
+    } else {
+      places.push_back({.metres = metres, .speed = speed});
+    }
+  }
+  std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+    return a.metres != b.metres ? a.metres < b.metres : a.order < b.order;
+  });
+  return places;
+}
+
+std::string named_cell(const std::string& what, const std::string& name, const CellFormat& format) {
+  try {
+    return format_cell(name, format);
+  } catch (const PaperFault& overflow) {
+    throw PaperFault(overflow.code(), what + ": " + overflow.what());
+  }
+}
+
+class Timetable {
+ public:
+  explicit Timetable(const TimetableInput& input)
+      : input_(input), run_(timed_run(input.view)) {}
+
+  card::RowGroups rows() const {
+    card::RowGroups groups;
+    for (const Place& p : places_of(input_)) groups.push_back(group(p));
+    return groups;
+  }
+
+ private:
+  // The origin leaves, the destination arrives, a station with a stop cell
+  // arrives and leaves, and any other place is passed at its time, if it
+  // has one.
+  std::string times_of(const StationView& s) const {
+    const std::string blank_half = format_cell("", card::arrival);
+    if (&s == run_.origin) return blank_half + format_cell(card_time(s.time_s), card::departure);
+    if (&s == run_.destination) {
+      return format_cell(card_time(s.time_s), card::arrival) + blank_half;
+    }
+    if (!s.stop_cell) {
+      std::string passing = told(input_.extras.passing_time, s.name);
+      if (passing.empty() && s.time_s != 0) passing = card_time(s.time_s);
+      return format_cell(passing, card::passing);
+    }
+    const auto dwell = input_.extras.dwell_s.find(s.name);
+    const std::int64_t stands =
+        dwell == input_.extras.dwell_s.end() ? default_dwell_s : dwell->second;
+    return format_cell(card_time(s.time_s - stands), card::arrival) +
+           format_cell(card_time(s.time_s), card::departure);
+  }
+
+  Cells cells_of(const Place& p) const {
+    const PaperExtras& extras = input_.extras;
+    Cells c;
+    if (p.speed) c.limit = std::to_string(*p.speed);
+    c.km = card_kilometres(input_.chainage.reading(p.metres));
+    c.place = format_cell("", card::station);
+    c.times = format_cell("", card::passing);
+    std::string name;
+    if (p.station != nullptr) {
+      name = p.station->name;
+      const std::string written = told(extras.written_name, name);
+      c.place = named_cell("station " + std::to_string(p.station->slot),
+                           written.empty() ? name : written, card::station);
+      c.times = times_of(*p.station);
+    } else if (p.landmark != nullptr) {
+      name = p.landmark->name;
+      const bool indented = p.landmark->indented;
+      c.place = named_cell("place \"" + name + "\"", name,
+                           indented ? card::landmark : card::station);
+      c.times = format_cell(told(extras.passing_time, name), card::passing);
+    }
+    if (!name.empty()) {
+      c.running = told(extras.running_speed, name);
+      c.rs = told(extras.rs_speed, name);
+      c.recovery = told(extras.recovery, name);
+    }
+    return c;
+  }
+
+  // A place where the progressive changes reads its metre in the old
+  // progressive above, "------" beside its name, the new reading below.
+  std::vector<std::string> group(const Place& p) const {
+    Cells c = cells_of(p);
+    if (!p.restart) return {row(c)};
+    const Chainage& chainage = input_.chainage;
+    const std::int64_t start = *p.restart;
+    const std::int64_t before = chainage.reading(start - 1) + (p.metres - (start - 1));
+    const std::int64_t after = chainage.reading(start) + (p.metres - start);
+    const Cells blank{"", "", "", "", format_cell("", card::station),
+                      format_cell("", card::passing), ""};
+    Cells above = blank;
+    above.km = card_kilometres(before);
+    Cells below = blank;
+    below.km = card_kilometres(after);
+    c.km = "------";
+    return {row(above), row(c), row(below)};
+  }
+
+  const TimetableInput& input_;
+  TimedRun run_;
+};
+
+}  // namespace
+
+card::RowGroups timetable_rows(const TimetableInput& input) {
+  return Timetable(input).rows();
 }
 
 }  // namespace tracciato

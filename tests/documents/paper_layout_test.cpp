@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "documents/paper_fault.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -130,7 +132,7 @@ TEST(PaperLayout, FormatsCellsWithTheirMarginsAndRefusesTextsLongerThanTheCell) 
   try {
     format_cell(full + "N", card::station);
     ADD_FAILURE() << "a name of 28 letters fitted the station cell";
-  } catch (const CellOverflow& overflow) {
+  } catch (const PaperFault& overflow) {
     EXPECT_STREQ(overflow.what(),
                  "\"NNNNNNNNNNNNNNNNNNNNNNNNNNNN\" is longer than its cell of 27 characters");
   }
@@ -144,7 +146,7 @@ TEST(PaperLayout, RefusesMoreSlowdownsThanTheOrderHasRows) {
   try {
     order::lines({"1", "A", "B"}, too_many, {});
     ADD_FAILURE() << "a fourteenth slowdown was drawn";
-  } catch (const order::TableFull& full) {
+  } catch (const PaperFault& full) {
     EXPECT_STREQ(full.what(), "14 slowdowns do not fit the order's 13 rows");
   }
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "documents/paper_fault.h"
+
 #include <string>
 #include <vector>
 
@@ -41,9 +43,14 @@ SlotTable progressive_at_2000() {
 TEST(SlowdownRows, NameTheirStationsTheirStartTheirSpeedAndTheirLength) {
   const std::vector<std::string> expected = {
       " | 1 | PASSO - MEZZO              |     1.200  |   100    |   300   |            |",
-      " | 2 | MEZZO                      |     1.800  |    30    |   200   |            |",
+      " | 2 | MEZZO                      |     1.800  |    30    |   200   |      B     |",
   };
-  EXPECT_EQ(slowdown_rows(small_route(), Chainage(progressive_at_2000())), expected);
+  const SlowdownOrderRows order = slowdown_rows(small_route(), Chainage(progressive_at_2000()));
+  EXPECT_EQ(order.rows, expected);
+  // The second reaches into MEZZO's area: its row carries B, which the
+  // legend explains.
+  EXPECT_EQ(order.legend,
+            std::vector<std::string>{" B - Interessa anche la stazione di MEZZO"});
 }
 
 TEST(SlowdownRows, StartReadThroughTheProgressiveAndRunToTheRouteEndWithoutEndPoint) {
@@ -52,7 +59,7 @@ TEST(SlowdownRows, StartReadThroughTheProgressiveAndRunToTheRouteEndWithoutEndPo
   const std::vector<std::string> expected = {
       " | 1 | CAPOLINEA DI VALLE ALTA SUD|     2.500  |    60    |   200   |            |",
   };
-  EXPECT_EQ(slowdown_rows(view, Chainage(progressive_at_2000())), expected);
+  EXPECT_EQ(slowdown_rows(view, Chainage(progressive_at_2000())).rows, expected);
 }
 
 TEST(SlowdownRows, APlaceLongerThanItsCellNamesTheSlowdown) {
@@ -61,7 +68,7 @@ TEST(SlowdownRows, APlaceLongerThanItsCellNamesTheSlowdown) {
   try {
     slowdown_rows(view, Chainage(progressive_at_2000()));
     ADD_FAILURE() << "two long names fitted the place cell";
-  } catch (const paper_layout::CellOverflow& overflow) {
+  } catch (const PaperFault& overflow) {
     EXPECT_STREQ(overflow.what(),
                  "slowdown 3: \"MEZZO - CAPOLINEA DI VALLE ALTA SUD\" is longer than its cell "
                  "of 27 characters");

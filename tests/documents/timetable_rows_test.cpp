@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "documents/paper_fault.h"
+
 #include <string>
 #include <vector>
 
@@ -75,7 +77,7 @@ TEST(TimetableRows, ANameLongerThanItsCellNamesTheStation) {
   try {
     timetable_rows({view, chainage, PaperExtras{}});
     ADD_FAILURE() << "a name of 28 letters fitted the card";
-  } catch (const paper_layout::CellOverflow& overflow) {
+  } catch (const PaperFault& overflow) {
     EXPECT_STREQ(overflow.what(),
                  "station 4: \"CAPOLINEA DI VALLE ALTA SUDE\" is longer than its cell of 27 "
                  "characters");
