@@ -21,19 +21,20 @@ std::string trimmed(std::string bytes) {
   return from_code_page(bytes);
 }
 
+// A place is named last on its line, so that its name may hold a comma.
 std::string place(FieldReader& reader, PaperExtras& extras) {
-  std::string name = trimmed(reader.text());
+  std::string name = trimmed(reader.rest_of_line());
   extras.places_named.push_back({name, reader.last_field()});
   return name;
 }
 
 using Store = std::function<void(FieldReader&, PaperExtras&)>;
 
-// Keeps the rest of the line for the place the line names.
+// Keeps a value printed on the row of the place named after it.
 Store by_place(std::map<std::string, std::string> PaperExtras::*told) {
   return [told](FieldReader& reader, PaperExtras& extras) {
-    const std::string name = place(reader, extras);
-    (extras.*told)[name] = trimmed(reader.rest_of_line());
+    std::string value = trimmed(reader.text());
+    (extras.*told)[place(reader, extras)] = std::move(value);
   };
 }
 
@@ -71,30 +72,32 @@ const std::vector<KeyReading>& key_readings() {
         "a place written indented, as junctions and overpasses are, with its kilometre reading; "
         "a change of the line speed at its metre is written on its row"},
        landmark(true)},
-      {{"sosta", {"place", "seconds"},
+      {{"sosta", {"seconds", "station"},
         "how long the train stands at a station: its arrival is that much before the time of "
         "the train description (60 if not given)"},
        [](FieldReader& reader, PaperExtras& extras) {
-         const std::string name = place(reader, extras);
-         extras.dwell_s[name] = reader.number(0, longest_dwell_s);
+         const std::int64_t seconds = reader.number(0, longest_dwell_s);
+         extras.dwell_s[place(reader, extras)] = seconds;
        }},
-      {{"passaggio", {"place", "time"},
+      {{"passaggio", {"time", "place"},
         "the passing time of a station without a stop or of a place, as printed: 12.08+"},
        by_place(&PaperExtras::passing_time)},
-      {{"recupero", {"place", "minutes"}, "the recovery time printed beside a place: 1.0"},
+      {{"recupero", {"minutes", "place"}, "the recovery time printed beside a place: 1.0"},
        by_place(&PaperExtras::recovery)},
-      {{"marcia", {"place", "speed"}, "the Vel. Marc. column on a place's row"},
+      {{"marcia", {"speed", "place"}, "the Vel. Marc. column on a place's row"},
        by_place(&PaperExtras::running_speed)},
-      {{"rs", {"place", "speed"}, "the No Rs column on a place's row"},
+      {{"rs", {"speed", "place"}, "the No Rs column on a place's row"},
        by_place(&PaperExtras::rs_speed)},
       {{"scritta", {"station", "name"},
         "how the card writes a station's name, e.g. a halt in small letters: Fonteviva"},
-       by_place(&PaperExtras::written_name)},
+       [](FieldReader& reader, PaperExtras& extras) {
+         const std::string station = trimmed(reader.text());
+         extras.places_named.push_back({station, reader.last_field()});
+         extras.written_name[station] = trimmed(reader.rest_of_line());
+       }},
       {{"omessa", {"station"}, "a station the card does not list"},
        [](FieldReader& reader, PaperExtras& extras) {
-         const std::string name = trimmed(reader.rest_of_line());
-         extras.places_named.push_back({name, reader.last_field()});
-         extras.left_off.insert(name);
+         extras.left_off.insert(place(reader, extras));
        }},
   };
   return readings;

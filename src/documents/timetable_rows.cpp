@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "documents/paper_fault.h"
 
@@ -205,21 +206,28 @@ class Timetable {
 
   // A place where the progressive changes reads its metre in the old
   // progressive above, "------" beside its name, the new reading below.
+  // The destination's recovery time stands on a row of its own below it.
   std::vector<std::string> group(const Place& p) const {
     Cells c = cells_of(p);
-    if (!p.restart) return {row(c)};
-    const Chainage& chainage = input_.chainage;
-    const std::int64_t start = *p.restart;
-    const std::int64_t before = chainage.reading(start - 1) + (p.metres - (start - 1));
-    const std::int64_t after = chainage.reading(start) + (p.metres - start);
-    const Cells blank{"", "", "", "", format_cell("", card::station),
-                      format_cell("", card::passing), ""};
-    Cells above = blank;
-    above.km = card_kilometres(before);
-    Cells below = blank;
-    below.km = card_kilometres(after);
-    c.km = "------";
-    return {row(above), row(c), row(below)};
+    std::vector<std::string> rows;
+    Cells below = blank();
+    if (p.station != nullptr && p.station == run_.destination) std::swap(c.recovery, below.recovery);
+    if (p.restart) {
+      const Chainage& chainage = input_.chainage;
+      const std::int64_t start = *p.restart;
+      Cells above = blank();
+      above.km = card_kilometres(chainage.reading(start - 1) + (p.metres - (start - 1)));
+      below.km = card_kilometres(chainage.reading(start) + (p.metres - start));
+      c.km = "------";
+      rows.push_back(row(above));
+    }
+    rows.push_back(row(c));
+    if (!below.km.empty() || !below.recovery.empty()) rows.push_back(row(below));
+    return rows;
+  }
+
+  static Cells blank() {
+    return {"", "", "", "", format_cell("", card::station), format_cell("", card::passing), ""};
   }
 
   const TimetableInput& input_;
