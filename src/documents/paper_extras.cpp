@@ -41,7 +41,8 @@ Store by_place(std::map<std::string, std::string> PaperExtras::*told) {
 Store landmark(bool indented) {
   return [indented](FieldReader& reader, PaperExtras& extras) {
     const std::int64_t metres = reader.number(0, longest_route_m);
-    extras.landmarks.push_back({metres, trimmed(reader.rest_of_line()), indented});
+    std::string name = trimmed(reader.rest_of_line());
+    extras.landmarks.push_back({metres, std::move(name), indented, reader.last_field()});
   };
 }
 

@@ -34,6 +34,7 @@ struct Landmark {
   // Written indented, as the card writes junctions and overpasses;
   // otherwise written like a station.
   bool indented = false;
+  LineColumn at;  // where the text names it
 };
 
 // Where a line of the text names a place, so that a name the route and the

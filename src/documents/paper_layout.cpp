@@ -121,25 +121,40 @@ std::string rule(std::size_t width) {
   return text;
 }
 
-void add_title(const Title& title, std::vector<std::string>& lines) {
-  const auto cell = [](std::string_view text, CellFormat format) {
+// A cell of the title boxes; `what` names it when its text does not fit.
+std::string title_cell(std::string_view what, std::string_view text, CellFormat format) {
+  try {
     return format_cell(text, format);
-  };
+  } catch (const PaperFault& overflow) {
+    throw PaperFault(overflow.code(), "the title box's " + std::string(what) + ": " + overflow.what());
+  }
+}
+
+// "da: NAME" after `margin` blanks, the name in the rest of the run box.
+std::string run_cell(std::string_view what, std::string_view label, std::string_view name,
+                     std::size_t margin) {
+  return blanks(margin) + std::string(label) +
+         title_cell(what, name, {run_box - margin - label.size(), Align::left, 0});
+}
+
+void add_title(const Title& title, std::vector<std::string>& lines) {
   lines.push_back("  " + rule(side_box) + blanks(run_box + 2) + rule(rank_box));
-  lines.push_back(" |" + blanks(side_box) + "|" + cell("SCHEDA", {run_box, Align::left, 20}) + "|" +
-                  blanks(rank_box) + "|");
-  lines.push_back(" |" + cell("TRENO n." + title.train_number, {side_box, Align::centre, 0}) + "|" +
-                  cell("da: " + title.origin, {run_box, Align::left, 19}) + "|" +
-                  cell(title.rank_and_speed, {rank_box, Align::centre, 0}) + "|");
-  lines.push_back(" |" + rule(side_box) + "|" +
-                  cell("a: " + title.destination, {run_box, Align::left, 20}) + "|" +
-                  cell(title.braked_mass, {rank_box, Align::centre, 0}) + "|");
+  lines.push_back(" |" + blanks(side_box) + "|" + format_cell("SCHEDA", {run_box, Align::left, 20}) +
+                  "|" + blanks(rank_box) + "|");
+  lines.push_back(
+      " |" + title_cell("train number", "TRENO n." + title.train_number, {side_box, Align::centre, 0}) +
+      "|" + run_cell("origin", "da: ", title.origin, 19) + "|" +
+      title_cell("rank", title.rank_and_speed, {rank_box, Align::centre, 0}) + "|");
+  lines.push_back(" |" + rule(side_box) + "|" + run_cell("destination", "a: ", title.destination, 20) +
+                  "|" + title_cell("braked mass", title.braked_mass, {rank_box, Align::centre, 0}) +
+                  "|");
   lines.push_back(blanks(side_box + run_box + 3) + "|" + rule(rank_box) + "|");
   lines.push_back("  " + rule(side_box) + blanks(gap + 2) + rule(side_box));
   // The blanks after the second box are the built-in card's own.
   lines.push_back(" |  CLASSIFICAZIONE  |" + blanks(gap) + "|  MASSA BLOCCATA   |" + blanks(7));
-  lines.push_back(" |" + cell(title.classification, {side_box, Align::left, 8}) + "|" +
-                  blanks(gap) + "|" + cell(title.blocked_mass, {side_box, Align::left, 6}) + "|");
+  lines.push_back(" |" + title_cell("classification", title.classification, {side_box, Align::left, 8}) +
+                  "|" + blanks(gap) + "|" +
+                  title_cell("blocked mass", title.blocked_mass, {side_box, Align::left, 6}) + "|");
   lines.push_back(" |" + rule(side_box) + "|" + blanks(gap) + "|" + rule(side_box) + "|");
 }
 }  // namespace

@@ -55,15 +55,21 @@ TimedRun timed_run(const ScenarioView& view) {
 namespace {
 
 // The cells of one timetable row before they are formatted.
+// The place and time cells come formatted; `label` names the row when a
+// value of the papers text is too wide for its column.
 struct Cells {
-  std::string limit, running, km, rs, place, times, recovery;
+  std::string limit, running, km, rs, place, times, recovery, label;
 };
 
 std::string row(const Cells& c) {
-  return table_row(card::timetable(),
-                   {format_cell(c.limit, card::speed), format_cell(c.running, card::speed),
-                    format_cell(c.km, card::kilometre), format_cell(c.rs, card::speed), c.place,
-                    c.times, format_cell(c.recovery, card::recovery)});
+  try {
+    return table_row(card::timetable(),
+                     {format_cell(c.limit, card::speed), format_cell(c.running, card::speed),
+                      format_cell(c.km, card::kilometre), format_cell(c.rs, card::speed), c.place,
+                      c.times, format_cell(c.recovery, card::recovery)});
+  } catch (const PaperFault& overflow) {
+    throw PaperFault(overflow.code(), "the row of " + c.label + ": " + overflow.what());
+  }
 }
 
 std::string told(const std::map<std::string, std::string>& told_by_name,
@@ -90,7 +96,7 @@ std::map<std::int64_t, int> speed_changes(const ScenarioView& view) {
   for (std::size_t i = 0; i < view.speed_limit.size(); ++i) {
     if (i > 0 && view.speed_limit[i].value == view.speed_limit[i - 1].value) continue;
     const std::int64_t metres = profile_metres(view.speed_limit[i].from_cell);
-    if (metres <= view.route_length) changes[metres] = view.speed_limit[i].value;
+    if (metres < view.route_length) changes[metres] = view.speed_limit[i].value;
   }
   return changes;
 }
@@ -134,11 +140,15 @@ std::vector<Place> places_of(const TimetableInput& input) {
   return places;
 }
 
-std::string named_cell(const std::string& what, const std::string& name, const CellFormat& format) {
+// A place's name in its cell; `what` names the record, or `at` the line of
+// the papers text, that gave a name too long for it.
+std::string named_cell(const std::string& what, const std::string& name, const CellFormat& format,
+                       std::optional<LineColumn> at = std::nullopt) {
   try {
     return format_cell(name, format);
   } catch (const PaperFault& overflow) {
-    throw PaperFault(overflow.code(), what + ": " + overflow.what());
+    throw PaperFault(overflow.code(), what.empty() ? overflow.what() : what + ": " + overflow.what(),
+                     at);
   }
 }
 
@@ -180,6 +190,7 @@ class Timetable {
     Cells c;
     if (p.speed) c.limit = std::to_string(*p.speed);
     c.km = card_kilometres(input_.chainage.reading(p.metres));
+    c.label = "km " + c.km;
     c.place = format_cell("", card::station);
     c.times = format_cell("", card::passing);
     std::string name;
@@ -192,11 +203,11 @@ class Timetable {
     } else if (p.landmark != nullptr) {
       name = p.landmark->name;
       const bool indented = p.landmark->indented;
-      c.place = named_cell("place \"" + name + "\"", name,
-                           indented ? card::landmark : card::station);
+      c.place = named_cell("", name, indented ? card::landmark : card::station, p.landmark->at);
       c.times = format_cell(told(extras.passing_time, name), card::passing);
     }
     if (!name.empty()) {
+      c.label = name;
       c.running = told(extras.running_speed, name);
       c.rs = told(extras.rs_speed, name);
       c.recovery = told(extras.recovery, name);
@@ -227,7 +238,7 @@ class Timetable {
   }
 
   static Cells blank() {
-    return {"", "", "", "", format_cell("", card::station), format_cell("", card::passing), ""};
+    return {"", "", "", "", format_cell("", card::station), format_cell("", card::passing), "", ""};
   }
 
   const TimetableInput& input_;
