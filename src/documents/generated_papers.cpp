@@ -28,15 +28,14 @@ ScenarioView listed_view(const CompiledScenario& scenario, const PaperExtras& ex
 void refuse_unknown_places(const ScenarioView& whole, const PaperExtras& extras) {
   for (const PlaceNamed& named : extras.places_named) {
     const bool station = std::any_of(whole.stations.begin(), whole.stations.end(),
-                                      [&](const StationView& s) { return s.name == named.name; });
-    const bool landmark =
-        std::any_of(extras.landmarks.begin(), extras.landmarks.end(),
-                    [&](const Landmark& l) { return l.name == named.name; });
+                                     [&](const StationView& s) { return s.name == named.name; });
+    const bool landmark = std::any_of(extras.landmarks.begin(), extras.landmarks.end(),
+                                      [&](const Landmark& l) { return l.name == named.name; });
     if (!station && !landmark) {
-      throw PaperFault(PaperFaultCode::unreadable_extras,
-                       "no station of the route and no place of this text is named \"" +
-                           named.name + "\"",
-                       named.at);
+      throw PaperFault(
+          PaperFaultCode::unreadable_extras,
+          "no station of the route and no place of this text is named \"" + named.name + "\"",
+          named.at);
     }
   }
 }
@@ -66,20 +65,17 @@ std::string write_paper(const std::filesystem::path& path, const std::vector<std
 
 }  // namespace
 
-GeneratedPapers generated_papers(const CompiledScenario& scenario,
-                                 const std::string& train_number, const PaperExtras& extras) {
+GeneratedPapers generated_papers(const CompiledScenario& scenario, const std::string& train_number,
+                                 const PaperExtras& extras) {
   refuse_unknown_places(view_of(scenario), extras);
   const ScenarioView view = listed_view(scenario, extras);
   const Chainage chainage(scenario.slots);
   const TimedRun run = timed_run(view);
   const std::int32_t braked = scenario.slots[slot::quantities].area_start;
-  const paper_layout::card::Title title{train_number,
-                                        name_of(run.origin),
-                                        name_of(run.destination),
-                                        extras.rank_and_speed,
-                                        std::to_string(braked) + "%",
-                                        extras.classification,
-                                        extras.blocked_mass};
+  const paper_layout::card::Title title{
+      train_number,          name_of(run.origin),          name_of(run.destination),
+      extras.rank_and_speed, std::to_string(braked) + "%", extras.classification,
+      extras.blocked_mass};
   GeneratedPapers papers;
   papers.train_card = paper_layout::card::lines(title, timetable_rows({view, chainage, extras}));
   refuse_past_room(papers.train_card, "train card");

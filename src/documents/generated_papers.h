@@ -24,8 +24,8 @@ struct GeneratedPapers {
 // than the order's rows or more lines than a paper holds (naming the record),
 // or a place of the `_carte.txt` text that neither the route nor the text
 // itself has (where the text names it).
-GeneratedPapers generated_papers(const CompiledScenario& scenario,
-                                 const std::string& train_number, const PaperExtras& extras);
+GeneratedPapers generated_papers(const CompiledScenario& scenario, const std::string& train_number,
+                                 const PaperExtras& extras);
 
 // Stages `<NAME>_<NUMBER>_scheda_treno.txt` and `<NAME>_<NUMBER>_rallentamenti.txt`
 // in `folder` for `output` to commit, in the code page with CR LF like the

@@ -65,31 +65,38 @@ const std::vector<KeyReading>& key_readings() {
        text_of(&PaperExtras::classification)},
       {{"massa_bloccata", {"text"}, "the blocked mass, e.g. 280T"},
        text_of(&PaperExtras::blocked_mass)},
-      {{"posto", {"metres", "name"},
-        "a place written like a station, with its kilometre reading: a block post, a junction; "
-        "a change of the line speed at its metre is written on its row"},
+      {{"posto",
+        {"metres", "name"},
+        "a place written like a station at a route metre, counted as in the descriptions: a "
+        "block post, a junction. A change of the line speed at that metre goes on its row"},
        landmark(false)},
-      {{"punto", {"metres", "name"},
-        "a place written indented, as junctions and overpasses are, with its kilometre reading; "
-        "a change of the line speed at its metre is written on its row"},
+      {{"punto",
+        {"metres", "name"},
+        "a place written indented, as the card writes junctions and overpasses; otherwise as "
+        "posto"},
        landmark(true)},
-      {{"sosta", {"seconds", "station"},
+      {{"sosta",
+        {"seconds", "station"},
         "how long the train stands at a station: its arrival is that much before the time of "
         "the train description (60 if not given)"},
        [](FieldReader& reader, PaperExtras& extras) {
          const std::int64_t seconds = reader.number(0, longest_dwell_s);
          extras.dwell_s[place(reader, extras)] = seconds;
        }},
-      {{"passaggio", {"time", "place"},
+      {{"passaggio",
+        {"time", "place"},
         "the passing time of a station without a stop or of a place, as printed: 12.08+"},
        by_place(&PaperExtras::passing_time)},
-      {{"recupero", {"minutes", "place"}, "the recovery time printed beside a place: 1.0"},
+      {{"recupero",
+        {"minutes", "place"},
+        "the recovery time printed on a place's row (the destination's on a row below it): 1.0"},
        by_place(&PaperExtras::recovery)},
       {{"marcia", {"speed", "place"}, "the Vel. Marc. column on a place's row"},
        by_place(&PaperExtras::running_speed)},
       {{"rs", {"speed", "place"}, "the No Rs column on a place's row"},
        by_place(&PaperExtras::rs_speed)},
-      {{"scritta", {"station", "name"},
+      {{"scritta",
+        {"station", "name"},
         "how the card writes a station's name, e.g. a halt in small letters: Fonteviva"},
        [](FieldReader& reader, PaperExtras& extras) {
          const std::string station = trimmed(reader.text());

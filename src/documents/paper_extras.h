@@ -52,8 +52,8 @@ struct PaperExtras {
   // By the name of a station, as written in the train description, or of a
   // landmark.
   std::map<std::string, std::int64_t> dwell_s;
-  std::map<std::string, std::string> passing_time;  // as printed: "12.25"
-  std::map<std::string, std::string> recovery;      // as printed: "1.0"
+  std::map<std::string, std::string> passing_time;   // as printed: "12.25"
+  std::map<std::string, std::string> recovery;       // as printed: "1.0"
   std::map<std::string, std::string> running_speed;  // Vel. Marc.
   std::map<std::string, std::string> rs_speed;       // No Rs
   std::map<std::string, std::string> written_name;   // a station's name as the card writes it

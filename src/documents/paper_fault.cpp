@@ -8,7 +8,9 @@ const std::vector<PaperFaultInfo>& paper_fault_codes() {
        "a line of the papers text cannot be read: an unknown key, a missing or bad field, or a "
        "place the route does not have"},
       {PaperFaultCode::text_too_wide, "a name or place is longer than its cell on the paper"},
-      {PaperFaultCode::table_full, "the paper's table has no room for another row"},
+      {PaperFaultCode::table_full,
+       "a paper's table has no room: more than 13 slowdowns, or a card of more than 1000 "
+       "lines"},
   };
   return codes;
 }

@@ -42,8 +42,9 @@ std::string format_cell(std::string_view text, const CellFormat& format) {
   const std::size_t margin = format.align == Align::centre ? 0 : format.margin;
   const std::size_t length = characters(text);
   if (length + margin > format.width) {
-    throw PaperFault(PaperFaultCode::text_too_wide, "\"" + std::string(text) + "\" is longer than its cell of " +
-                       std::to_string(format.width - margin) + " characters");
+    throw PaperFault(PaperFaultCode::text_too_wide,
+                     "\"" + std::string(text) + "\" is longer than its cell of " +
+                         std::to_string(format.width - margin) + " characters");
   }
   const std::size_t spare = format.width - length - margin;
   switch (format.align) {
@@ -126,7 +127,8 @@ std::string title_cell(std::string_view what, std::string_view text, CellFormat 
   try {
     return format_cell(text, format);
   } catch (const PaperFault& overflow) {
-    throw PaperFault(overflow.code(), "the title box's " + std::string(what) + ": " + overflow.what());
+    throw PaperFault(overflow.code(),
+                     "the title box's " + std::string(what) + ": " + overflow.what());
   }
 }
 
@@ -139,20 +141,22 @@ std::string run_cell(std::string_view what, std::string_view label, std::string_
 
 void add_title(const Title& title, std::vector<std::string>& lines) {
   lines.push_back("  " + rule(side_box) + blanks(run_box + 2) + rule(rank_box));
-  lines.push_back(" |" + blanks(side_box) + "|" + format_cell("SCHEDA", {run_box, Align::left, 20}) +
-                  "|" + blanks(rank_box) + "|");
+  lines.push_back(" |" + blanks(side_box) + "|" +
+                  format_cell("SCHEDA", {run_box, Align::left, 20}) + "|" + blanks(rank_box) + "|");
   lines.push_back(
-      " |" + title_cell("train number", "TRENO n." + title.train_number, {side_box, Align::centre, 0}) +
+      " |" +
+      title_cell("train number", "TRENO n." + title.train_number, {side_box, Align::centre, 0}) +
       "|" + run_cell("origin", "da: ", title.origin, 19) + "|" +
       title_cell("rank", title.rank_and_speed, {rank_box, Align::centre, 0}) + "|");
-  lines.push_back(" |" + rule(side_box) + "|" + run_cell("destination", "a: ", title.destination, 20) +
-                  "|" + title_cell("braked mass", title.braked_mass, {rank_box, Align::centre, 0}) +
-                  "|");
+  lines.push_back(" |" + rule(side_box) + "|" +
+                  run_cell("destination", "a: ", title.destination, 20) + "|" +
+                  title_cell("braked mass", title.braked_mass, {rank_box, Align::centre, 0}) + "|");
   lines.push_back(blanks(side_box + run_box + 3) + "|" + rule(rank_box) + "|");
   lines.push_back("  " + rule(side_box) + blanks(gap + 2) + rule(side_box));
   // The blanks after the second box are the built-in card's own.
   lines.push_back(" |  CLASSIFICAZIONE  |" + blanks(gap) + "|  MASSA BLOCCATA   |" + blanks(7));
-  lines.push_back(" |" + title_cell("classification", title.classification, {side_box, Align::left, 8}) +
+  lines.push_back(" |" +
+                  title_cell("classification", title.classification, {side_box, Align::left, 8}) +
                   "|" + blanks(gap) + "|" +
                   title_cell("blocked mass", title.blocked_mass, {side_box, Align::left, 6}) + "|");
   lines.push_back(" |" + rule(side_box) + "|" + blanks(gap) + "|" + rule(side_box) + "|");
@@ -196,8 +200,9 @@ const TableLayout& table() {
 std::vector<std::string> lines(const Title& title, const std::vector<std::string>& rows,
                                const std::vector<std::string>& legend) {
   if (rows.size() > row_capacity) {
-    throw PaperFault(PaperFaultCode::table_full, std::to_string(rows.size()) + " slowdowns do not fit the order's " +
-                    std::to_string(row_capacity) + " rows");
+    throw PaperFault(PaperFaultCode::table_full, std::to_string(rows.size()) +
+                                                     " slowdowns do not fit the order's " +
+                                                     std::to_string(row_capacity) + " rows");
   }
   const TableLayout& layout = table();
   std::vector<std::string> lines = {

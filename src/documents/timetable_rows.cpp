@@ -72,8 +72,7 @@ std::string row(const Cells& c) {
   }
 }
 
-std::string told(const std::map<std::string, std::string>& told_by_name,
-                 const std::string& name) {
+std::string told(const std::map<std::string, std::string>& told_by_name, const std::string& name) {
   const auto found = told_by_name.find(name);
   return found == told_by_name.end() ? std::string() : found->second;
 }
@@ -111,8 +110,10 @@ bool in_area(const StationView& s, std::int64_t metres) {
 std::vector<Place> places_of(const TimetableInput& input) {
   std::vector<Place> places;
   const std::vector<const StationView*> stations = listed_stations(input.view);
-  for (const StationView* s : stations) places.push_back({.metres = s->position, .order = 1, .station = s});
-  for (const Landmark& l : input.extras.landmarks) places.push_back({.metres = l.metres, .order = 2, .landmark = &l});
+  for (const StationView* s : stations)
+    places.push_back({.metres = s->position, .order = 1, .station = s});
+  for (const Landmark& l : input.extras.landmarks)
+    places.push_back({.metres = l.metres, .order = 2, .landmark = &l});
   for (const std::int64_t start : input.chainage.starts()) {
     const auto holder = std::find_if(stations.begin(), stations.end(),
                                      [&](const StationView* s) { return in_area(*s, start); });
@@ -147,15 +148,14 @@ std::string named_cell(const std::string& what, const std::string& name, const C
   try {
     return format_cell(name, format);
   } catch (const PaperFault& overflow) {
-    throw PaperFault(overflow.code(), what.empty() ? overflow.what() : what + ": " + overflow.what(),
-                     at);
+    throw PaperFault(overflow.code(),
+                     what.empty() ? overflow.what() : what + ": " + overflow.what(), at);
   }
 }
 
 class Timetable {
  public:
-  explicit Timetable(const TimetableInput& input)
-      : input_(input), run_(timed_run(input.view)) {}
+  explicit Timetable(const TimetableInput& input) : input_(input), run_(timed_run(input.view)) {}
 
   card::RowGroups rows() const {
     card::RowGroups groups;
@@ -222,7 +222,8 @@ class Timetable {
     Cells c = cells_of(p);
     std::vector<std::string> rows;
     Cells below = blank();
-    if (p.station != nullptr && p.station == run_.destination) std::swap(c.recovery, below.recovery);
+    if (p.station != nullptr && p.station == run_.destination)
+      std::swap(c.recovery, below.recovery);
     if (p.restart) {
       const Chainage& chainage = input_.chainage;
       const std::int64_t start = *p.restart;

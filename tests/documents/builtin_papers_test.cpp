@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "describe/builtin_scenario.h"
+#include "documents/builtin_paper_extras.h"
 #include "documents/generated_papers.h"
 #include "documents/paper_extras.h"
 #include "documents/paper_layout.h"
@@ -46,67 +47,9 @@ std::vector<std::string> lines_of(std::string_view text) {
   return lines;
 }
 
-// What the built-in papers show that the descriptions do not hold. The
-// places stand at the route metre whose reading the card prints, and where
-// the line speed changes at the metre of that change.
-constexpr std::string_view builtin_carte =
-    "rango, V160 B\n"
-    "classificazione, R\n"
-    "massa_bloccata, 280T\n"
-    "marcia, 30, LINDRA CENTRALE\n"
-    "rs, 30, LINDRA CENTRALE\n"
-    "punto, 1100, Dev. U. LINDRA C.LE\n"
-    "marcia, 115, Dev. U. LINDRA C.LE\n"
-    "rs, 120, Dev. U. LINDRA C.LE\n"
-    "posto, 1500, Posto di Blocco P103\n"
-    "passaggio, 12.08+, Posto di Blocco P103\n"
-    "punto, 3150, Dev. I. LINDRA P.EST\n"
-    "marcia, 110, Dev. I. LINDRA P.EST\n"
-    "rs, 110, Dev. I. LINDRA P.EST\n"
-    "recupero, 1.0, LINDRA PORTA EST\n"
-    "punto, 5100, Cavalcavia Km.5,112\n"
-    "marcia, 150, Cavalcavia Km.5,112\n"
-    "rs, 140, Cavalcavia Km.5,112\n"
-    "posto, 6866, Bivio Ardena\n"
-    "passaggio, 12.14, Bivio Ardena\n"
-    "rs, 145, VALSORDA\n"
-    "posto, 10440, Posto di Blocco P413\n"
-    "passaggio, 12.18+, Posto di Blocco P413\n"
-    "punto, 12650, Cavalcavia Km.12,648\n"
-    "marcia, 130, Cavalcavia Km.12,648\n"
-    "rs, 130, Cavalcavia Km.12,648\n"
-    "recupero, 1.0, CASTELBRUNO\n"
-    "punto, 14950, Cavalcavia Km.2,159\n"
-    "rs, 140, Cavalcavia Km.2,159\n"
-    "posto, 16105, Posto di Blocco P203\n"
-    "passaggio, 12.24+, Posto di Blocco P203\n"
-    "scritta, FONTEVIVA, Fonteviva\n"
-    "marcia, 140, FONTEVIVA\n"
-    "passaggio, 12.25, FONTEVIVA\n"
-    "recupero, 0.5, ROCCAVENTA\n"
-    "recupero, 1.5, BRENZOLA\n"
-    "marcia, 135, CALDIROSSO\n"
-    "recupero, 0.5, CALDIROSSO\n"
-    "marcia, 125, PIEVASTRA\n"
-    "punto, 50500, Dev. I. MONTESALDO\n"
-    "rs, 130, Dev. I. MONTESALDO\n"
-    "recupero, 2.0, MONTESALDO\n"
-    "punto, 52400, Km.39,605\n"
-    "marcia, 135, Km.39,605\n"
-    "rs, 140, Km.39,605\n"
-    "posto, 57741, Posto di Blocco 433\n"
-    "scritta, GROTTALBA, Grottalba\n"
-    "marcia, 130, GROTTALBA\n"
-    "passaggio, 12.58, GROTTALBA\n"
-    "omessa, VILLA SORVA\n"
-    "punto, 62450, Dev. I. KESTOVA\n"
-    "marcia, 105, Dev. I. KESTOVA\n"
-    "rs, 105, Dev. I. KESTOVA\n"
-    "recupero, 2.5, KESTOVA\n";
-
 const GeneratedPapers& builtin_papers() {
   static const GeneratedPapers papers =
-      generated_papers(builtin().compiled, "31407", read_paper_extras(builtin_carte));
+      generated_papers(builtin().compiled, "31407", read_paper_extras(builtin_paper_extras_text()));
   return papers;
 }
 
@@ -178,8 +121,8 @@ TEST(BuiltInPapers, AreStagedInTheCodePageWithCrLf) {
   testing::TempFolder folder;
   std::vector<std::string> staged;
   testing::written_into(folder.path(), [&](OutputTransaction& out) {
-    staged = stage_generated_papers(builtin_papers(), ScenarioIdentity::of(model), folder.path(),
-                                    out);
+    staged =
+        stage_generated_papers(builtin_papers(), ScenarioIdentity::of(model), folder.path(), out);
   });
   EXPECT_EQ(staged, (std::vector<std::string>{"Lindra_Kestova_31407_scheda_treno.txt",
                                               "Lindra_Kestova_31407_rallentamenti.txt"}));

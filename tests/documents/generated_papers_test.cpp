@@ -191,8 +191,10 @@ TEST(GeneratedPapers, DrawTheSlowdownOrderOfASmallRoute) {
 // stands a minute.
 TEST(GeneratedPapers, LeaveBlankWhatNoPapersTextGives) {
   const std::vector<std::string> card = small_papers("").train_card;
-  EXPECT_EQ(card.at(4), " |   TRENO n.2207    |                   da: ORIGINE               |              |");
-  EXPECT_EQ(card.at(22), " |     |     |  ------  |     | STAZIONE DI MEZZO VAL BRUNA| 7.51      7.52 |     |");
+  EXPECT_EQ(card.at(4),
+            " |   TRENO n.2207    |                   da: ORIGINE               |              |");
+  EXPECT_EQ(card.at(22),
+            " |     |     |  ------  |     | STAZIONE DI MEZZO VAL BRUNA| 7.51      7.52 |     |");
 }
 
 TEST(GeneratedPapers, RefuseWhatDoesNotFitNamingItsRecord) {
@@ -212,8 +214,7 @@ TEST(GeneratedPapers, RefuseWhatDoesNotFitNamingItsRecord) {
        "characters",
        std::nullopt},
       {"punto, 4000, Bivio Tersino, lato monte\n", fits, PaperFaultCode::text_too_wide,
-       "\"Bivio Tersino, lato monte\" is longer than its cell of 22 characters",
-       LineColumn{1, 14}},
+       "\"Bivio Tersino, lato monte\" is longer than its cell of 22 characters", LineColumn{1, 14}},
       {"marcia, 12000, PASSO\n", fits, PaperFaultCode::text_too_wide,
        "the row of PASSO: \"12000\" is longer than its cell of 4 characters", std::nullopt},
       {"rango, R80\nrecupero, 0.5, STAZIONE DI MEZZO\n", fits, PaperFaultCode::unreadable_extras,

@@ -46,10 +46,10 @@ TEST(PaperExtras, ReadsEveryKeyWithCrLfOrLfAndNamesHoldingCommas) {
   for (const PlaceNamed& p : extras.places_named) {
     named.push_back(p.name + " " + std::to_string(p.at.line) + ":" + std::to_string(p.at.column));
   }
-  EXPECT_EQ(named, (std::vector<std::string>{
-                       "LINDRA PORTA EST 7:12", "Posto di Blocco P103 8:20",
-                       "LINDRA PORTA EST 9:16", "Cavalcavia Km.5,112 10:14",
-                       "Cavalcavia Km.5,112 11:10", "FONTEVIVA 12:10", "VILLA SORVA 13:9"}));
+  EXPECT_EQ(named, (std::vector<std::string>{"LINDRA PORTA EST 7:12", "Posto di Blocco P103 8:20",
+                                             "LINDRA PORTA EST 9:16", "Cavalcavia Km.5,112 10:14",
+                                             "Cavalcavia Km.5,112 11:10", "FONTEVIVA 12:10",
+                                             "VILLA SORVA 13:9"}));
 }
 
 TEST(PaperExtras, ReadsTheDescriptionsCodePage) {

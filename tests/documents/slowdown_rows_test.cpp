@@ -49,8 +49,7 @@ TEST(SlowdownRows, NameTheirStationsTheirStartTheirSpeedAndTheirLength) {
   EXPECT_EQ(order.rows, expected);
   // The second reaches into MEZZO's area: its row carries B, which the
   // legend explains.
-  EXPECT_EQ(order.legend,
-            std::vector<std::string>{" B - Interessa anche la stazione di MEZZO"});
+  EXPECT_EQ(order.legend, std::vector<std::string>{" B - Interessa anche la stazione di MEZZO"});
 }
 
 TEST(SlowdownRows, StartReadThroughTheProgressiveAndRunToTheRouteEndWithoutEndPoint) {

@@ -67,10 +67,11 @@ TEST(TimetableRows, TheCardsTextGivesDwellPassingAndRecoveryTimes) {
   EXPECT_EQ(rows.at(2).at(1),
             " |     |     |  ------  |     | MEZZO                      | 12.03    12.06 | 1.5 |");
   // The destination's recovery stands on a row of its own below it.
-  EXPECT_EQ(rows.at(4),
-            (std::vector<std::string>{
-                " |     |     |   2.200  |     | CAPOLINEA DI VALLE ALTA SUD| 12.10          |     |",
-                " |     |     |          |     |                            |                | 2.5 |"}));
+  EXPECT_EQ(
+      rows.at(4),
+      (std::vector<std::string>{
+          " |     |     |   2.200  |     | CAPOLINEA DI VALLE ALTA SUD| 12.10          |     |",
+          " |     |     |          |     |                            |                | 2.5 |"}));
 }
 
 TEST(TimetableRows, ANameLongerThanItsCellNamesTheStation) {
