@@ -113,6 +113,23 @@ TEST(FieldReader, KnowsTheLineAndColumnOfEachField) {
   EXPECT_EQ(text.line(3), "  x");
 }
 
+// The rest of a line is one field, commas and all, whatever line end
+// closes it; the text's end closes the last.
+TEST(FieldReader, ReadsTheRestOfALineAsOneField) {
+  FieldReader reader("punto, 5100,  Cavalcavia Km.5,112 \r\nrango\rx, y");
+  EXPECT_TRUE(reader.at_line_start());
+  EXPECT_EQ(reader.text(), "punto");
+  EXPECT_FALSE(reader.at_line_start());
+  EXPECT_EQ(reader.number(0, 10000), 5100);
+  EXPECT_EQ(reader.rest_of_line(), "Cavalcavia Km.5,112 ");
+  EXPECT_EQ(reader.last_field(), (LineColumn{1, 15}));
+  EXPECT_TRUE(reader.at_line_start());
+  EXPECT_EQ(reader.rest_of_line(), "rango");
+  EXPECT_EQ(reader.rest_of_line(), "x, y");
+  EXPECT_EQ(reader.last_field(), (LineColumn{3, 1}));
+  EXPECT_TRUE(reader.at_end());
+}
+
 TEST(FieldReader, CountsLinesAsTheTextShownInDiagnosticsDoes) {
   // Every line end a text can hold: each field is found on its line, at its
   // column, in the lines a diagnostic shows.
