@@ -58,7 +58,7 @@ std::string write_paper(const std::filesystem::path& path, const std::vector<std
                         OutputTransaction& output) {
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
-  const std::string name = utf8_of(path.filename());
+  std::string name = utf8_of(path.filename());
   write_line_table(output.stage(path), LineTable::from_text(text), name);
   return name;
 }

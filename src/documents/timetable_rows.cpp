@@ -108,12 +108,15 @@ bool in_area(const StationView& s, std::int64_t metres) {
 // metre goes on its row; a progressive that starts in a station's area goes
 // on the station's rows.
 std::vector<Place> places_of(const TimetableInput& input) {
-  std::vector<Place> places;
   const std::vector<const StationView*> stations = listed_stations(input.view);
-  for (const StationView* s : stations)
+  std::vector<Place> places;
+  places.reserve(stations.size() + input.extras.landmarks.size());
+  for (const StationView* s : stations) {
     places.push_back({.metres = s->position, .order = 1, .station = s});
-  for (const Landmark& l : input.extras.landmarks)
+  }
+  for (const Landmark& l : input.extras.landmarks) {
     places.push_back({.metres = l.metres, .order = 2, .landmark = &l});
+  }
   for (const std::int64_t start : input.chainage.starts()) {
     const auto holder = std::find_if(stations.begin(), stations.end(),
                                      [&](const StationView* s) { return in_area(*s, start); });
@@ -125,14 +128,14 @@ std::vector<Place> places_of(const TimetableInput& input) {
       places.push_back({.metres = start, .restart = start});
     }
   }
-  for (const auto& [metres, speed] : speed_changes(input.view)) {
+  for (const auto& change : speed_changes(input.view)) {
     const auto at = std::find_if(places.begin(), places.end(), [&](const Place& p) {
-      return p.metres == metres && (p.station != nullptr || p.landmark != nullptr);
+      return p.metres == change.first && (p.station != nullptr || p.landmark != nullptr);
     });
     if (at != places.end() && !at->speed) {
-      at->speed = speed;
+      at->speed = change.second;
     } else {
-      places.push_back({.metres = metres, .speed = speed});
+      places.push_back({.metres = change.first, .speed = change.second});
     }
   }
   std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
@@ -222,8 +225,9 @@ class Timetable {
     Cells c = cells_of(p);
     std::vector<std::string> rows;
     Cells below = blank();
-    if (p.station != nullptr && p.station == run_.destination)
+    if (p.station != nullptr && p.station == run_.destination) {
       std::swap(c.recovery, below.recovery);
+    }
     if (p.restart) {
       const Chainage& chainage = input_.chainage;
       const std::int64_t start = *p.restart;
