@@ -20,7 +20,9 @@ std::string card_kilometres(std::int64_t reading) {
 }
 
 std::string card_time(std::int64_t seconds) {
-  const std::int64_t minutes = seconds / 60;
+  constexpr std::int64_t day = std::int64_t{24} * 3600;
+  // An arrival a dwell before a departure just after midnight is the day before.
+  const std::int64_t minutes = (seconds % day + day) % day / 60;
   std::string mm = std::to_string(minutes % 60);
   mm.insert(0, 2 - mm.size(), '0');
   return std::to_string(minutes / 60 % 24) + "." + mm;
@@ -171,14 +173,18 @@ class Timetable {
   // arrives and leaves, and any other place is passed at its time, if it
   // has one.
   std::string times_of(const StationView& s) const {
+    // A time of 0:00:00 is no time, as `check` reads it.
+    const bool timed = s.time_s != 0;
     const std::string blank_half = format_cell("", card::arrival);
-    if (&s == run_.origin) return blank_half + format_cell(card_time(s.time_s), card::departure);
-    if (&s == run_.destination) {
+    if (timed && &s == run_.origin) {
+      return blank_half + format_cell(card_time(s.time_s), card::departure);
+    }
+    if (timed && &s == run_.destination) {
       return format_cell(card_time(s.time_s), card::arrival) + blank_half;
     }
-    if (!s.stop_cell) {
+    if (!s.stop_cell || !timed) {
       std::string passing = told(input_.extras.passing_time, s.name);
-      if (passing.empty() && s.time_s != 0) passing = card_time(s.time_s);
+      if (passing.empty() && timed) passing = card_time(s.time_s);
       return format_cell(passing, card::passing);
     }
     const auto dwell = input_.extras.dwell_s.find(s.name);

@@ -88,6 +88,22 @@ TEST(TimetableRows, ANameLongerThanItsCellNamesTheStation) {
   }
 }
 
+// The run starts at the first station with a time or a stop cell, and a
+// station with a stop cell but the time 0:00:00 has no time to print.
+TEST(TimetableRows, TheRunStartsAtTheFirstTimedStationAndNoTimeIsPrintedBlank) {
+  ScenarioView view = small_route();
+  view.stations[0].stop_cell = std::nullopt;  // ORIGINE: passed, untimed
+  view.stations[0].time_s = 0;
+  view.stations[2].time_s = 0;  // MEZZO: a stop, untimed
+  const RowGroups rows = timetable_rows({view, Chainage(progressive_at_2000()), PaperExtras{}});
+  EXPECT_EQ(rows.at(0).at(0),
+            " |  60 |     |   0.000  |     | ORIGINE                    |                |     |");
+  EXPECT_EQ(rows.at(1).at(0),
+            " | 100 |     |   1.000  |     | PASSO                      |          12.03 |     |");
+  EXPECT_EQ(rows.at(2).at(1),
+            " |     |     |  ------  |     | MEZZO                      |                |     |");
+}
+
 TEST(TimetableRows, WritesKilometresAndTimesInTheCardsForm) {
   EXPECT_EQ(card_kilometres(0), "0.000");
   EXPECT_EQ(card_kilometres(15150), "15.150");
@@ -95,6 +111,8 @@ TEST(TimetableRows, WritesKilometresAndTimesInTheCardsForm) {
   EXPECT_EQ(card_time(noon + 5 * 60), "12.05");
   EXPECT_EQ(card_time(noon + 5 * 60 + 59), "12.05");
   EXPECT_EQ(card_time(9 * 3600), "9.00");
+  EXPECT_EQ(card_time(-60), "23.59");
+  EXPECT_EQ(card_time(24 * 3600 + 60), "0.01");
 }
 
 }  // namespace
