@@ -32,8 +32,7 @@ namespace {
 constexpr const char* exit_statuses =
     "Exit status:\n"
     "  0  done, no fault\n"
-    "  1  a fault was recorded (check: an error, or a warning under --Werror), or the\n"
-    "     driver's papers cannot be drawn (nothing written)\n"
+    "  1  a fault was recorded (check: an error, or a warning under --Werror)\n"
     "  2  the build stopped (no track, error 1250 or 1251); no compiled file written\n"
     "  3  a usage or input/output failure; nothing written\n";
 
@@ -47,6 +46,11 @@ constexpr const char* readback_exit_statuses =
     "  2  the compile of --line/--train stopped (no track, error 1250 or 1251); nothing\n"
     "     shown or drawn\n"
     "  3  a usage or input/output failure; nothing written\n";
+
+// compile adds what --papers brings to the statuses of every command.
+const std::string compile_exit_statuses =
+    std::string(exit_statuses) +
+    "  1  also with --papers when the papers cannot be drawn: nothing written\n";
 
 // The command that writes the papers alone.
 constexpr const char* papers_exit_statuses =
@@ -169,7 +173,7 @@ struct CommandLine {
 };
 
 CLI::App* add_command(CLI::App& app, const char* name, const char* help,
-                      const char* statuses = exit_statuses) {
+                      const std::string& statuses = exit_statuses) {
   CLI::App* command = app.add_subcommand(name, help);
   command->allow_extras();
   command->footer(statuses);
@@ -210,7 +214,8 @@ void add_papers_text(Command& command) {
 
 void define_compile(CLI::App& app, CompileLine& c) {
   Command& command = c.command;
-  command.define(add_command(app, "compile", "Compile a line and a train description"));
+  command.define(
+      add_command(app, "compile", "Compile a line and a train description", compile_exit_statuses));
   add_pair_and_names(command, "compiled files");
   command.app().add_flag("--no-line-file", c.no_line_file, "Do not write the line file");
   command.app().add_flag("-w", c.no_warnings, "Do not print warnings");
