@@ -34,8 +34,9 @@ std::optional<std::filesystem::path> papers_text_of(const CheckOptions& options)
 void check_papers(const CheckRequest& request, const std::array<std::string, 2>& texts,
                   const std::shared_ptr<const SourceText>& papers_text, ShownFindings& found) {
   const ScenarioIdentity identity{request.scenario, request.train_number};
-  const CompiledPair pair =
-      compile_pair(identity, {request.line, request.train, &texts[0], &texts[1]});
+  const std::string& line = texts[0];
+  const std::string& train = texts[1];
+  const CompiledPair pair = compile_pair(identity, {request.line, request.train, &line, &train});
   if (!pair.scenario) return;
   std::optional<Diagnostic> fault = draw_papers(*pair.scenario, identity, papers_text).fault;
   if (!fault) return;

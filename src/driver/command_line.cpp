@@ -48,9 +48,10 @@ constexpr const char* readback_exit_statuses =
     "  3  a usage or input/output failure; nothing written\n";
 
 // compile adds what --papers brings to the statuses of every command.
-const std::string compile_exit_statuses =
-    std::string(exit_statuses) +
-    "  1  also with --papers when the papers cannot be drawn: nothing written\n";
+std::string compile_exit_statuses() {
+  return std::string(exit_statuses) +
+         "  1  also with --papers when the papers cannot be drawn: nothing written\n";
+}
 
 // The command that writes the papers alone.
 constexpr const char* papers_exit_statuses =
@@ -214,8 +215,8 @@ void add_papers_text(Command& command) {
 
 void define_compile(CLI::App& app, CompileLine& c) {
   Command& command = c.command;
-  command.define(
-      add_command(app, "compile", "Compile a line and a train description", compile_exit_statuses));
+  command.define(add_command(app, "compile", "Compile a line and a train description",
+                             compile_exit_statuses()));
   add_pair_and_names(command, "compiled files");
   command.app().add_flag("--no-line-file", c.no_line_file, "Do not write the line file");
   command.app().add_flag("-w", c.no_warnings, "Do not print warnings");

@@ -80,7 +80,7 @@ StagedFiles stage_files(const CompileOptions& options, const ScenarioModel& mode
 // they change neither the files nor the exit status. The `_carte.txt` text
 // was read before: the compile itself never reads it.
 CompileWork compile_work(const CompileOptions& options, ScenarioModel& model, FindingTally& tally,
-                         std::shared_ptr<const SourceText> papers_text) {
+                         const std::shared_ptr<const SourceText>& papers_text) {
   return [&options, &model, &tally, papers_text](OutputTransaction& output) {
     const DescriptionSources sources{options.line, options.train};
     SourceMap map;
