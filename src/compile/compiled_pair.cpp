@@ -5,11 +5,10 @@
 #include "describe/source_map.h"
 
 namespace tracciato {
-namespace {
 
 // The files as the decoders read them, each told by the name it was
 // written under.
-std::optional<CompiledScenario> read_back(const ScenarioModel& model) {
+std::optional<CompiledScenario> compiled_scenario_of(const ScenarioModel& model) {
   const ScenarioIdentity names = ScenarioIdentity::of(model);
   CompiledScenario scenario;
   bool track = false;
@@ -27,8 +26,6 @@ std::optional<CompiledScenario> read_back(const ScenarioModel& model) {
   return scenario;
 }
 
-}  // namespace
-
 CompiledPair compile_pair(const ScenarioIdentity& identity, const DescriptionSources& sources) {
   ScenarioModel model;
   identity.name(model);
@@ -36,7 +33,7 @@ CompiledPair compile_pair(const ScenarioIdentity& identity, const DescriptionSou
   CompiledPair pair;
   pair.outcome =
       compile_outcome(model, [&] { compile_scenario(model, true, sources, map, nullptr); });
-  if (pair.outcome.end == CompileEnd::ran) pair.scenario = read_back(model);
+  if (pair.outcome.end == CompileEnd::ran) pair.scenario = compiled_scenario_of(model);
   return pair;
 }
 

@@ -23,4 +23,9 @@ struct CompiledPair {
 // for a text that cannot be read.
 CompiledPair compile_pair(const ScenarioIdentity& identity, const DescriptionSources& sources);
 
+// What the files of a compiled model hold, as the decoders read them from
+// its images in memory; none when it left no track file. `compile --papers`
+// draws the papers from this, as every command reads the files it wrote.
+std::optional<CompiledScenario> compiled_scenario_of(const ScenarioModel& model);
+
 }  // namespace tracciato

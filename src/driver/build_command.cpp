@@ -49,7 +49,7 @@ int run_build_command(const BuildOptions& options) {
     run.also_written.push_back(utf8_of(run.plan.outputs[i].path.filename()));
   }
   run.compile = [&](OutputTransaction& output) {
-    return run_builtin_build(model, options.out, output);
+    return StagedFiles{run_builtin_build(model, options.out, output), std::nullopt};
   };
   run.after_commit = [&] { remove_leftover_texts(options.out); };
   return run_and_report(run);

@@ -21,6 +21,7 @@
 #include "driver/inspect_command.h"
 #include "driver/lsp_command.h"
 #include "driver/option_values.h"
+#include "driver/papers_command.h"
 #include "driver/render_command.h"
 #include "platform/executable_folder.h"
 #include "platform/path_text.h"
@@ -44,6 +45,21 @@ constexpr const char* readback_exit_statuses =
     "     faults on standard error (render: on the page too); diff: or something differs\n"
     "  2  the compile of --line/--train stopped (no track, error 1250 or 1251); nothing\n"
     "     shown or drawn\n"
+    "  3  a usage or input/output failure; nothing written\n";
+
+// compile adds what --papers brings to the statuses of every command.
+std::string compile_exit_statuses() {
+  return std::string(exit_statuses) +
+         "  1  also with --papers when the papers cannot be drawn: nothing written\n";
+}
+
+// The command that writes the papers alone.
+constexpr const char* papers_exit_statuses =
+    "Exit status:\n"
+    "  0  done, the two papers written\n"
+    "  1  a fault was recorded in --line/--train, shown on standard error, or the papers\n"
+    "     cannot be drawn; nothing written\n"
+    "  2  the compile stopped (no track, error 1250 or 1251); nothing written\n"
     "  3  a usage or input/output failure; nothing written\n";
 
 // An option of the command line that takes a value: the value, and whether
@@ -101,6 +117,11 @@ struct CompileLine {
   CompileOptions options;
 };
 
+struct PapersLine {
+  Command command;
+  PapersOptions options;
+};
+
 struct ExportLine {
   Command command;
   ExportOptions options;
@@ -143,6 +164,7 @@ struct CommandLine {
   Command early;
   Command build;
   CompileLine compile;
+  PapersLine papers;
   ExportLine exporter;
   CheckLine check;
   InspectLine inspect;
@@ -152,7 +174,7 @@ struct CommandLine {
 };
 
 CLI::App* add_command(CLI::App& app, const char* name, const char* help,
-                      const char* statuses = exit_statuses) {
+                      const std::string& statuses = exit_statuses) {
   CLI::App* command = app.add_subcommand(name, help);
   command->allow_extras();
   command->footer(statuses);
@@ -172,9 +194,9 @@ void define_build(CLI::App& app, Command& b) {
   b.add("--report", "Write the outcome as JSON into this file");
 }
 
-void define_compile(CLI::App& app, CompileLine& c) {
-  Command& command = c.command;
-  command.define(add_command(app, "compile", "Compile a line and a train description"));
+// The options of compile and papers that name the descriptions, the files
+// and the folder they go to.
+void add_pair_and_names(Command& command, const std::string& written) {
   command.add("--line", "Line description text (required)");
   command.add("--train", "Train description text (required)");
   command.add("--scenario",
@@ -182,13 +204,38 @@ void define_compile(CLI::App& app, CompileLine& c) {
               "<NAME>_linea.txt and <NAME>_<NUMBER>-.txt)");
   command.add("--train-number",
               "Train number, which names the files (default: from <NAME>_<NUMBER>-.txt)");
-  command.add("--out", "Existing folder for the compiled files (default: .)");
+  command.add("--out", "Existing folder for the " + written + " (default: .)");
+}
+
+void add_papers_text(Command& command) {
+  command.add("--carte",
+              "The papers text to draw the papers with (default: <NAME>_<NUMBER>_carte.txt "
+              "beside the train description, when it exists)");
+}
+
+void define_compile(CLI::App& app, CompileLine& c) {
+  Command& command = c.command;
+  command.define(add_command(app, "compile", "Compile a line and a train description",
+                             compile_exit_statuses()));
+  add_pair_and_names(command, "compiled files");
   command.app().add_flag("--no-line-file", c.no_line_file, "Do not write the line file");
   command.app().add_flag("-w", c.no_warnings, "Do not print warnings");
   command.app().add_flag("--force", c.options.force,
                          "Write the compiled files even when a fault is recorded");
+  command.app().add_flag("--papers", c.options.papers,
+                         "Write the driver's train card and slowdown order too");
+  add_papers_text(command);
   command.add("--report", "Write the outcome as JSON into this file");
   add_max_warnings(command);
+}
+
+void define_papers(CLI::App& app, PapersLine& p) {
+  p.command.define(add_command(app, "papers",
+                               "Write the driver's train card and slowdown order of a line and "
+                               "a train description",
+                               papers_exit_statuses));
+  add_pair_and_names(p.command, "papers");
+  add_papers_text(p.command);
 }
 
 void define_export(CLI::App& app, ExportLine& e) {
@@ -213,6 +260,7 @@ void define_check(CLI::App& app, CheckLine& c) {
                    "Check again whenever either description changes, until Ctrl-C");
   command.add_option("-W", c.warning_switches,
                      "-Wno-NAME turns the warning NAME off, -WNAME on again");
+  add_papers_text(c.command);
   add_max_warnings(c.command);
 }
 
@@ -287,6 +335,7 @@ void define(CLI::App& app, CommandLine& c) {
   c.early.add("--report", "Write the outcome as JSON (build, compile)");
   define_build(app, c.build);
   define_compile(app, c.compile);
+  define_papers(app, c.papers);
   define_export(app, c.exporter);
   define_check(app, c.check);
   define_inspect(app, c.inspect);
@@ -330,6 +379,7 @@ std::optional<std::string> missing(const Command& command,
 // it requires.
 std::pair<Command*, std::vector<std::string>> chosen(CommandLine& c) {
   if (c.compile.command.parsed()) return {&c.compile.command, {"--line", "--train"}};
+  if (c.papers.command.parsed()) return {&c.papers.command, {"--line", "--train"}};
   if (c.exporter.command.parsed()) return {&c.exporter.command, {}};
   if (c.check.command.parsed()) return {&c.check.command, {"--line", "--train"}};
   if (c.inspect.command.parsed()) return {&c.inspect.command, {}};
@@ -344,8 +394,8 @@ std::pair<Command*, std::vector<std::string>> chosen(CommandLine& c) {
 // option not given.
 std::optional<std::string> refusal(CommandLine& c) {
   for (const Command* part :
-       {&c.early, &c.build, &c.compile.command, &c.exporter.command, &c.check.command,
-        &c.inspect.command, &c.diff.command, &c.render.command, &c.lsp.command}) {
+       {&c.early, &c.build, &c.compile.command, &c.papers.command, &c.exporter.command,
+        &c.check.command, &c.inspect.command, &c.diff.command, &c.render.command, &c.lsp.command}) {
     if (auto rest = leftover(part->app())) return rest;
   }
   const auto [command, required] = chosen(c);
@@ -392,24 +442,46 @@ int build(const Command& b, const char* argv0) {
   return run_build_command(options);
 }
 
+std::optional<std::filesystem::path> papers_text(const Command& command) {
+  if (!command["--carte"].given()) return std::nullopt;
+  return path_of(command["--carte"].value);
+}
+
+// What compile and papers share: the descriptions, the names they give the
+// files, the folder and the papers text; or why they cannot be known.
+template <typename Options>
+std::optional<std::string> read_pair_and_names(const Command& given, Options& options) {
+  options.line = path_of(given["--line"].value);
+  options.train = path_of(given["--train"].value);
+  const PairIdentity pair =
+      identity_of_pair(given.app().get_name(), options.line, options.train, given_identity(given));
+  if (pair.unknown) return pair.unknown;
+  options.scenario = pair.identity.scenario;
+  options.train_number = pair.identity.train_number;
+  if (given["--out"].given()) options.out = path_of(given["--out"].value);
+  options.papers_text = papers_text(given);
+  return std::nullopt;
+}
+
 int compile(CompileLine& c) {
   CompileOptions& options = c.options;
   const Command& given = c.command;
   if (const auto text = given["--max-warnings"].if_given()) {
     if (auto why = read_max_warnings(*text, options.max_warnings)) return usage_failure(*why);
   }
-  options.line = path_of(given["--line"].value);
-  options.train = path_of(given["--train"].value);
-  const PairIdentity pair =
-      identity_of_pair("compile", options.line, options.train, given_identity(given));
-  if (pair.unknown) return usage_failure(*pair.unknown);
-  options.scenario = pair.identity.scenario;
-  options.train_number = pair.identity.train_number;
-  if (given["--out"].given()) options.out = path_of(given["--out"].value);
+  if (auto why = read_pair_and_names(given, options)) return usage_failure(*why);
+  if (options.papers_text && !options.papers) {
+    return usage_failure("compile: --carte is given without --papers");
+  }
   options.line_file = !c.no_line_file;
   options.warnings = !c.no_warnings;
   if (!given["--report"].value.empty()) options.report = path_of(given["--report"].value);
   return run_compile_command(options);
+}
+
+int papers(PapersLine& p) {
+  if (auto why = read_pair_and_names(p.command, p.options)) return usage_failure(*why);
+  return run_papers_command(p.options);
 }
 
 int export_texts(ExportLine& e) {
@@ -434,6 +506,8 @@ int check(CheckLine& c) {
       identity_of_pair("check", request.line, request.train, given_identity(c.command)).identity;
   if (!named.scenario.empty()) request.scenario = named.scenario;
   if (!named.train_number.empty()) request.train_number = named.train_number;
+  c.options.identity_known = !named.scenario.empty() && !named.train_number.empty();
+  c.options.papers_text = papers_text(c.command);
   c.options.json = c.format == "json";
   return run_check_command(c.options);
 }
@@ -492,6 +566,7 @@ int lsp(const std::string& version) {
 
 int dispatch(CommandLine& c, const char* argv0, const std::string& version) {
   if (c.compile.command.parsed()) return compile(c.compile);
+  if (c.papers.command.parsed()) return papers(c.papers);
   if (c.exporter.command.parsed()) return export_texts(c.exporter);
   if (c.check.command.parsed()) return check(c.check);
   if (c.inspect.command.parsed()) return inspect(c.inspect);

@@ -1,6 +1,7 @@
 #include "driver/compile_run.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "compile/compile_outcome.h"
 #include "driver/command_failure.h"
@@ -33,32 +34,53 @@ void tell_stop(const CompileOutcome& outcome, const ScenarioModel& model) {
   show_notice(outcome.stop_message);
 }
 
+// What a compile and its commit leave: the report, and the fault the
+// compile recorded when a refusal takes its place in the report.
+struct Committed {
+  BuildReport report;
+  std::optional<Diagnostic> recorded;
+  bool refused = false;
+};
+
 // The compile and its commit: what the report says of it.
-BuildReport compile_and_commit(const CompileRun& run, StatusLine& status) {
+Committed compile_and_commit(const CompileRun& run, StatusLine& status) {
   OutputTransaction output(run.plan.folders(), [&status](const std::string& text) {
     status.note("tracciato: " + text);
   });
-  BuildReport report;
-  const CompileOutcome outcome =
-      compile_outcome(*run.model, [&] { report.files = run.compile(output); });
+  Committed done;
+  BuildReport& report = done.report;
+  StagedFiles staged;
+  const CompileOutcome outcome = compile_outcome(*run.model, [&] { staged = run.compile(output); });
   if (outcome.end != CompileEnd::ran) {
     status.clear();
     tell_stop(outcome, *run.model);
     report.stopped = outcome.stopped;
   }
+  report.files = std::move(staged.names);
   report.diagnostic = outcome.diagnostic;
+  // What stopped the writing is what the report tells.
+  if (staged.refusal) {
+    done.recorded = std::exchange(report.diagnostic, std::move(staged.refusal));
+    done.refused = true;
+  }
   report.error_code = run.model->error_code;
   report.error_position = run.model->error_position;
   if (run.report) output.stage(*run.report).write(report_json(report));
   output.commit();
   if (run.after_commit) run.after_commit();
-  return report;
+  return done;
 }
 
-void tell_written(const CompileRun& run, const BuildReport& report, StatusLine& status) {
-  std::vector<std::string> written = run.also_written;
-  written.insert(written.end(), report.files.begin(), report.files.end());
-  status.finish(written_summary(written, run.folder));
+void tell_written(const CompileRun& run, const Committed& done, StatusLine& status) {
+  const BuildReport& report = done.report;
+  if (done.refused) {
+    status.finish(papers_refused_summary(run.folder));
+    if (done.recorded) show(*done.recorded);
+  } else {
+    std::vector<std::string> written = run.also_written;
+    written.insert(written.end(), report.files.begin(), report.files.end());
+    status.finish(written_summary(written, run.folder));
+  }
   if (report.diagnostic) show(*report.diagnostic);
   if (run.show_warnings) run.show_warnings();
 }
@@ -68,7 +90,7 @@ void tell_written(const CompileRun& run, const BuildReport& report, StatusLine& 
 int run_and_report(const CompileRun& run) {
   StatusLine status;
   status.show_wait();
-  BuildReport report;
+  Committed done;
   FailureTelling telling;
   telling.work = "compile the descriptions";
   // Not a fault of the descriptions: still one line and a status, no abort.
@@ -79,14 +101,14 @@ int run_and_report(const CompileRun& run) {
   };
   const int failed = run_telling_failures(
       [&] {
-        report = compile_and_commit(run, status);
+        done = compile_and_commit(run, status);
         return static_cast<int>(exit_clean);
       },
       telling);
   if (failed != exit_clean) return failed;
-  if (report.stopped) return exit_stopped;
-  tell_written(run, report, status);
-  return report.error_code == 0 ? exit_clean : exit_fault_recorded;
+  if (done.report.stopped) return exit_stopped;
+  tell_written(run, done, status);
+  return done.report.error_code == 0 && !done.refused ? exit_clean : exit_fault_recorded;
 }
 
 std::string written_summary(const std::vector<std::string>& files, const fs::path& folder) {
@@ -97,6 +119,10 @@ std::string written_summary(const std::vector<std::string>& files, const fs::pat
   std::string text = "Written to " + utf8_of(folder) + ":";
   for (const std::string& f : files) text += " " + f;
   return text;
+}
+
+std::string papers_refused_summary(const fs::path& folder) {
+  return "Nothing written to " + utf8_of(folder) + ": the driver's papers cannot be drawn";
 }
 
 std::optional<int> unfit_report(const std::optional<fs::path>& report) {

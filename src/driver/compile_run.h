@@ -8,14 +8,22 @@
 
 #include "driver/output_plan.h"
 #include "model/scenario_model.h"
+#include "platform/diagnostic.h"
 #include "platform/output_transaction.h"
 
 namespace tracciato {
 
+// What a compile staged: the names of its files; or nothing, and why, when
+// a file it was asked for cannot be drawn (the driver's papers of an
+// author's route), so that either every file lands or none does.
+struct StagedFiles {
+  std::vector<std::string> names;
+  std::optional<Diagnostic> refusal;  // an error, told after the summary
+};
+
 // What a compile stages: the compiled files, and for the built-in build
-// its papers first; given the transaction, it returns the names of the
-// files it staged.
-using CompileWork = std::function<std::vector<std::string>(OutputTransaction&)>;
+// its papers first, and with `compile --papers` the papers after them.
+using CompileWork = std::function<StagedFiles(OutputTransaction&)>;
 
 // One compile that writes, as `build` and `compile` run it.
 struct CompileRun {
@@ -37,6 +45,8 @@ int run_and_report(const CompileRun& run);
 // "Written to FOLDER: FILE ...", or that nothing was, as a fault was recorded.
 std::string written_summary(const std::vector<std::string>& files,
                             const std::filesystem::path& folder);
+// That nothing was written to the folder, as the papers cannot be drawn.
+std::string papers_refused_summary(const std::filesystem::path& folder);
 
 // A report that could not be written is known before the work starts: its
 // failure's exit status, or nullopt when it can be written (or is not asked).

@@ -113,5 +113,76 @@ TEST(CheckWatch, ChecksAgainOnEachChangeUntilInterrupted) {
 #endif
 }
 
+// A route whose descriptions name it L, train 7, and whose second station
+// may be named too long for the card's cell.
+class CheckPapers : public ::testing::Test {
+ protected:
+  void write_route(const std::string& second_station, const std::string& extra_record = "") {
+    write_bytes(folder / "L_linea.txt", "[generale]\nlunghezza percorso, 6000\n[fine]\n");
+    write_bytes(folder / "L_7-.txt",
+                "[generale]\nvelocita, 0, 100\nsegnale, 600, 1, 4,0,0, 0, 0, 0,0,0, 0\n"
+                "stazione, 1000, 5, 200, 0,0,0, 0,0,0, 0,0,0, 0, 8,30,0, SAN MICHELE\n"
+                "stazione, 5000, 5, 200, 0,0,0, 0,0,0, 0,0,0, 0, 8,40,0, " +
+                    second_station + "\n" + extra_record + "[fine]\n");
+  }
+  Outcome check(const std::string& options = "") {
+    return tracciato(folder, "check --line L_linea.txt --train L_7-.txt" + options);
+  }
+  TempFolder folder;
+};
+
+const std::string unknown_key_text =
+    "L_7_carte.txt:2:1: error: unknown key \"velocita\" [error 2001]\n"
+    "  velocita, 160\n"
+    "  ^\n"
+    "tracciato: note: see docs/formats.md, The papers text (`_carte.txt`)\n"
+    "1 error, 0 warnings\n";
+
+TEST_F(CheckPapers, TheTextBesideTheTrainsIsReadAndItsFaultIsAnError) {
+  write_route("VALLE");
+  EXPECT_EQ(check().output, "0 errors, 0 warnings\n");
+  write_bytes(folder / "L_7_carte.txt", "rango, V160 B\nclassificazione, R\n");
+  const Outcome good = check();
+  EXPECT_EQ(good.status, 0);
+  EXPECT_EQ(good.output, "0 errors, 0 warnings\n");
+  write_bytes(folder / "L_7_carte.txt", "rango, V160 B\nvelocita, 160\n");
+  const Outcome bad = check();
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.output, unknown_key_text);
+  const Outcome as_json = check(" --format json");
+  EXPECT_EQ(as_json.status, 1);
+  EXPECT_EQ(
+      as_json.output,
+      "[\n"
+      "  {\"severity\": \"error\", \"code\": 2001, \"file\": \"L_7_carte.txt\", \"line\": "
+      "2, \"column\": 1, \"position_m\": null, \"message\": \"unknown key \\\"velocita\\\"\", "
+      "\"notes\": [{\"message\": \"see docs/formats.md, The papers text (`_carte.txt`)\", "
+      "\"location\": null}]}\n"
+      "]\n");
+}
+
+// Only a route that compiles without error has its papers drawn; without
+// the text, check draws none and says what it always said.
+TEST_F(CheckPapers, PapersAreDrawnOnlyWithTheTextAndAFaultlessRoute) {
+  write_route("STAZIONE DI MONTE ALTO SUPER");
+  EXPECT_EQ(check().output, "0 errors, 0 warnings\n");
+  write_bytes(folder / "altre.txt", "rango, V160 B\n");
+  const Outcome too_long = check(" --carte altre.txt");
+  EXPECT_EQ(too_long.status, 1);
+  EXPECT_EQ(too_long.output,
+            "tracciato: error: station 2: \"STAZIONE DI MONTE ALTO SUPER\" is longer than its "
+            "cell of 27 characters [error 2002]\n"
+            "tracciato: note: see docs/formats.md, The papers text (`_carte.txt`)\n"
+            "1 error, 0 warnings\n");
+  write_route("VALLE", "stazione, 1025, 5, 200, 0,0,0, 0,0,0, 0,0,0, 0, 8,50,0, MONTE\n");
+  write_bytes(folder / "L_7_carte.txt", "velocita, 160\n");
+  const Outcome faulty = check();
+  EXPECT_EQ(faulty.status, 1);
+  EXPECT_EQ(faulty.output.find("2001"), std::string::npos) << faulty.output;
+  const Outcome missing = check(" --carte missing.txt");
+  EXPECT_EQ(missing.status, 3);
+  EXPECT_EQ(missing.errors, "tracciato: missing.txt: no such file\n");
+}
+
 }  // namespace
 }  // namespace tracciato
