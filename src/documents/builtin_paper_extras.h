@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tracciato {
@@ -8,5 +9,7 @@ namespace tracciato {
 // order show beyond its descriptions. `export` writes it beside them, so
 // that their papers can be drawn again, and it shows an author every key.
 std::string_view builtin_paper_extras_text();
+// The same as a file, in the descriptions' code page with CR LF.
+std::string builtin_paper_extras_bytes();
 
 }  // namespace tracciato

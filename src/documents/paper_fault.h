@@ -27,6 +27,7 @@ enum class PaperFaultCode : int {
 struct PaperFaultInfo {
   PaperFaultCode code;
   std::string_view meaning;
+  std::string_view section;  // of docs/formats.md, where the fault is explained
 };
 
 // Every paper fault and what it means, for the reference and `check`.
@@ -47,7 +48,8 @@ class PaperFault : public std::runtime_error {
 };
 
 // The fault as an error diagnostic: at its place in `extras` when it has one
-// (and the text is given), else of the papers as a whole.
+// (and the text is given), else of the papers as a whole; a note points to
+// the reference's section on it.
 Diagnostic paper_diagnostic(const PaperFault& fault,
                             const std::shared_ptr<const SourceText>& extras = nullptr);
 

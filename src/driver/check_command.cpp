@@ -19,9 +19,6 @@ namespace tracciato {
 
 namespace {
 
-// Where docs/formats.md explains the text and its faults.
-constexpr const char* papers_text_hint = "see docs/formats.md, The papers text (`_carte.txt`)";
-
 std::optional<std::filesystem::path> papers_text_of(const CheckOptions& options) {
   if (!options.papers_text && !options.identity_known) return std::nullopt;
   const CheckRequest& r = options.request;
@@ -40,7 +37,6 @@ void check_papers(const CheckRequest& request, const std::array<std::string, 2>&
   if (!pair.scenario) return;
   std::optional<Diagnostic> fault = draw_papers(*pair.scenario, identity, papers_text).fault;
   if (!fault) return;
-  fault->notes.push_back({std::nullopt, papers_text_hint});
   found.diagnostics.push_back(std::move(*fault));
   ++found.errors;
 }

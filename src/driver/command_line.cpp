@@ -239,7 +239,8 @@ void define_papers(CLI::App& app, PapersLine& p) {
 }
 
 void define_export(CLI::App& app, ExportLine& e) {
-  e.command.define(add_command(app, "export", "Write the built-in line and train descriptions"));
+  e.command.define(add_command(
+      app, "export", "Write the built-in line and train descriptions and their papers text"));
   e.command.add("--out", "Existing folder for the texts (default: .)");
   e.command.app().add_flag("--force", e.options.force, "Overwrite texts of the same names");
 }

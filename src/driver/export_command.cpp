@@ -1,8 +1,10 @@
 #include "driver/export_command.h"
 
 #include <system_error>
+#include <vector>
 
 #include "describe/description_texts.h"
+#include "documents/builtin_paper_extras.h"
 #include "driver/builtin_build.h"
 #include "driver/command_failure.h"
 #include "driver/compile_run.h"
@@ -20,7 +22,9 @@ int run_export_command(const ExportOptions& options) {
   const ScenarioIdentity identity{builtin_scenario_name, builtin_train_number};
   ScenarioModel model;
   identity.name(model);
-  for (const std::string& name : {identity.line_text(), identity.train_text()}) {
+  const std::vector<std::string> texts = {identity.line_text(), identity.train_text(),
+                                          identity.paper_extras()};
+  for (const std::string& name : texts) {
     std::error_code error;
     const fs::path path = options.out / path_of(name);
     if (!options.force && fs::symlink_status(path, error).type() != fs::file_type::not_found) {
@@ -28,15 +32,17 @@ int run_export_command(const ExportOptions& options) {
     }
   }
   const int failed = run_telling_failures([&] {
-    // Both texts or neither: they are one example.
+    // Every text or none: they are one example.
     OutputTransaction output({options.out}, show_notice);
     dati_linea(model, options.out, output);
     dati_treno(model, options.out, output);
+    output.stage(options.out / path_of(identity.paper_extras()))
+        .write(builtin_paper_extras_bytes());
     output.commit();
     return static_cast<int>(exit_clean);
   });
   if (failed != exit_clean) return failed;
-  show_message(written_summary({identity.line_text(), identity.train_text()}, options.out));
+  show_message(written_summary(texts, options.out));
   return exit_clean;
 }
 

@@ -48,6 +48,10 @@ TEST(PaperReference, ListsEveryFaultOfThePapers) {
                        std::string(f.meaning) + " |");
   }
   EXPECT_EQ(table_rows_after(reference_text(), "### 9.3 Faults of the papers"), expected);
+  // Each fault's note points to a section the reference has.
+  for (const PaperFaultInfo& f : paper_fault_codes()) {
+    EXPECT_TRUE(is_reference_heading(reference_text(), f.section)) << f.section;
+  }
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ const std::string unknown_key_text =
     "L_7_carte.txt:2:1: error: unknown key \"velocita\" [error 2001]\n"
     "  velocita, 160\n"
     "  ^\n"
-    "tracciato: note: see docs/formats.md, The papers text (`_carte.txt`)\n"
+    "tracciato: note: see docs/formats.md, 9.2 The papers text (`_carte.txt`)\n"
     "1 error, 0 warnings\n";
 
 TEST_F(CheckPapers, TheTextBesideTheTrainsIsReadAndItsFaultIsAnError) {
@@ -156,7 +156,7 @@ TEST_F(CheckPapers, TheTextBesideTheTrainsIsReadAndItsFaultIsAnError) {
       "[\n"
       "  {\"severity\": \"error\", \"code\": 2001, \"file\": \"L_7_carte.txt\", \"line\": "
       "2, \"column\": 1, \"position_m\": null, \"message\": \"unknown key \\\"velocita\\\"\", "
-      "\"notes\": [{\"message\": \"see docs/formats.md, The papers text (`_carte.txt`)\", "
+      "\"notes\": [{\"message\": \"see docs/formats.md, 9.2 The papers text (`_carte.txt`)\", "
       "\"location\": null}]}\n"
       "]\n");
 }
@@ -172,7 +172,7 @@ TEST_F(CheckPapers, PapersAreDrawnOnlyWithTheTextAndAFaultlessRoute) {
   EXPECT_EQ(too_long.output,
             "tracciato: error: station 2: \"STAZIONE DI MONTE ALTO SUPER\" is longer than its "
             "cell of 27 characters [error 2002]\n"
-            "tracciato: note: see docs/formats.md, The papers text (`_carte.txt`)\n"
+            "tracciato: note: see docs/formats.md, 9.3 Faults of the papers\n"
             "1 error, 0 warnings\n");
   write_route("VALLE", "stazione, 1025, 5, 200, 0,0,0, 0,0,0, 0,0,0, 0, 8,50,0, MONTE\n");
   write_bytes(folder / "L_7_carte.txt", "velocita, 160\n");

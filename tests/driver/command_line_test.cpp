@@ -18,7 +18,9 @@ TEST(CommandLine, OptionsBeforeTheCommandApplyToItOrAreRefused) {
   std::filesystem::create_directory(folder / "out");
   const Outcome early = tracciato(folder, "--out out export");
   EXPECT_EQ(early.status, 0) << early.errors;
-  EXPECT_EQ(early.errors, "Written to out: Lindra_Kestova_linea.txt Lindra_Kestova_31407-.txt\n");
+  EXPECT_EQ(early.errors,
+            "Written to out: Lindra_Kestova_linea.txt Lindra_Kestova_31407-.txt "
+            "Lindra_Kestova_31407_carte.txt\n");
   EXPECT_EQ(folder.names(), (std::set<std::string>{"out"}));
   const std::pair<const char*, const char*> refused[] = {
       {"--report r.json export", "tracciato: --report does not apply to export\n"},

@@ -11,6 +11,7 @@
 
 #include "compile/memorizza_percorso.h"
 #include "describe/description_texts.h"
+#include "documents/builtin_paper_extras.h"
 #include "support/exit_status.h"
 #include "support/fingerprint.h"
 #include "support/run_tracciato.h"
@@ -105,6 +106,28 @@ TEST(Commands, ExportedDescriptionsCompileToTheBuiltInFiles) {
       "{\"error_code\": 0, \"error_position\": 0, \"stopped\": null, \"files\": "
       "[\"Lindra_Kestova_linea.dat\", \"Lindra_Kestova_31407.sim\", "
       "\"Lindra_Kestova_31407.dat\"], \"message\": null, \"location\": null, \"notes\": []}\n");
+}
+
+// The exported papers text draws the built-in papers again from the exported
+// descriptions: the order is the built-in order save the start of its first
+// slowdown, which the built-in order gives as measured by hand.
+TEST(Commands, TheExportedPapersTextDrawsTheBuiltInPapers) {
+  TempFolder author;
+  ASSERT_EQ(tracciato(author, "export").status, 0);
+  EXPECT_EQ(read_bytes(author / "Lindra_Kestova_31407_carte.txt"), builtin_paper_extras_bytes());
+  TempFolder built;
+  ASSERT_EQ(tracciato(built, "build --out .").status, 0);
+  std::filesystem::create_directory(author / "drawn");
+  const Outcome run = tracciato(
+      author,
+      "papers --line Lindra_Kestova_linea.txt --train Lindra_Kestova_31407-.txt --out drawn");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors,
+            "Written to drawn: Lindra_Kestova_31407_scheda_treno.txt "
+            "Lindra_Kestova_31407_rallentamenti.txt\n");
+  std::string order = read_bytes(built / "Lindra_Kestova_31407_rallentamenti.txt");
+  order.replace(order.find("15.100"), 6, "15.150");
+  EXPECT_EQ(read_bytes(author / "drawn" / "Lindra_Kestova_31407_rallentamenti.txt"), order);
 }
 
 TEST(Commands, ARecordedFaultIsShownWhereItStandsAndExitsWith1) {
@@ -360,7 +383,9 @@ TEST(Commands, ExportNeverOverwritesUnlessForced) {
 
   const Outcome forced = tracciato(folder, "export --force");
   EXPECT_EQ(forced.status, 0);
-  EXPECT_EQ(forced.errors, "Written to .: Lindra_Kestova_linea.txt Lindra_Kestova_31407-.txt\n");
+  EXPECT_EQ(forced.errors,
+            "Written to .: Lindra_Kestova_linea.txt Lindra_Kestova_31407-.txt "
+            "Lindra_Kestova_31407_carte.txt\n");
   EXPECT_EQ(read_bytes(folder / "Lindra_Kestova_31407-.txt"), builtin_train_bytes());
 }
 

@@ -302,6 +302,7 @@ TEST(OutputSafety, ACompileEndedAtAnyStepLeavesTheOldSetOrTheNewAndTheNextRunMen
       }
       fs::remove(folder / "Lindra_Kestova_linea.txt");
       fs::remove(folder / "Lindra_Kestova_31407-.txt");
+      fs::remove(folder / "Lindra_Kestova_31407_carte.txt");
       EXPECT_EQ(files_in(folder), begun ? set_b : set_a) << where;
     }
   }

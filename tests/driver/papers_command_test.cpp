@@ -161,18 +161,21 @@ TEST(CompilePapers, AnUnknownKeyOfTheTextLeavesTheFolderAsItWas) {
             "Nothing written to out: the driver's papers cannot be drawn\n"
             "L_7_carte.txt:2:1: error: unknown key \"velocita\" [error 2001]\n"
             "  velocita, 160\n"
-            "  ^\n");
+            "  ^\n"
+            "tracciato: note: see docs/formats.md, 9.2 The papers text (`_carte.txt`)\n");
   EXPECT_EQ(contents(folder / "out"), before);
   EXPECT_EQ(read_bytes(folder / "r.json"),
             "{\"error_code\": 0, \"error_position\": 0, \"stopped\": null, \"files\": [], "
             "\"message\": \"unknown key \\\"velocita\\\"\", \"location\": {\"file\": "
-            "\"L_7_carte.txt\", \"line\": 2, \"column\": 1}, \"notes\": []}\n");
+            "\"L_7_carte.txt\", \"line\": 2, \"column\": 1}, \"notes\": [{\"message\": \"see "
+            "docs/formats.md, 9.2 The papers text (`_carte.txt`)\", \"location\": null}]}\n");
 }
 
 const std::string too_long_name = "STAZIONE DI MONTE ALTO SUPER";  // 28 characters
 const std::string too_long_message =
     "tracciato: error: station 2: \"STAZIONE DI MONTE ALTO SUPER\" is longer than its cell of "
-    "27 characters [error 2002]\n";
+    "27 characters [error 2002]\n"
+    "tracciato: note: see docs/formats.md, 9.3 Faults of the papers\n";
 
 TEST(CompilePapers, ANameLongerThanItsCellWritesNothing) {
   TempFolder folder;
@@ -235,7 +238,8 @@ TEST(PapersCommand, WritesNothingWhenTheRouteOrItsPapersFail) {
       {"an unknown key", train, "classificazione, R\nvelocita, 160\n", "", 1,
        "L_7_carte.txt:2:1: error: unknown key \"velocita\" [error 2001]\n"
        "  velocita, 160\n"
-       "  ^\n"},
+       "  ^\n"
+       "tracciato: note: see docs/formats.md, 9.2 The papers text (`_carte.txt`)\n"},
       {"a name longer than its cell", train_calling_at(too_long_name), carte, "", 1,
        too_long_message},
       {"a missing --carte", train, carte, " --carte missing.txt", 3,
