@@ -42,6 +42,7 @@ Store landmark(bool indented) {
   return [indented](FieldReader& reader, PaperExtras& extras) {
     const std::int64_t metres = reader.number(0, longest_route_m);
     std::string name = trimmed(reader.rest_of_line());
+    if (name.empty()) throw ReadFailure("a place needs a name after its metres");
     extras.landmarks.push_back({metres, std::move(name), indented, reader.last_field()});
   };
 }

@@ -77,6 +77,7 @@ TEST(PaperExtras, RefusesWhatCannotBeReadWhereItStands) {
       {"posto, -5, Posto di Blocco\n", "-5 does not fit in 0..1000000", {1, 8}},
       {"rango\n", "\"rango\" needs a value after it", {1, 1}},
       {"marcia, 120\n", "the text ends where a value was expected", {1, 9}},
+      {"posto, 1500,\nrango, R\n", "a place needs a name after its metres", {1, 13}},
   };
   for (const Case& c : cases) {
     try {
