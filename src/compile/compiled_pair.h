@@ -19,13 +19,19 @@ struct CompiledPair {
   std::optional<CompiledScenario> scenario;
 };
 
+// Whether the plan is read back too. The driver's papers need none, and the
+// plan alone grows with the route: without it, memory stays flat.
+enum class PlanRead { decoded, skipped };
+
 // Throws EncodingError for an identity the code page cannot hold, IoFailure
 // for a text that cannot be read.
-CompiledPair compile_pair(const ScenarioIdentity& identity, const DescriptionSources& sources);
+CompiledPair compile_pair(const ScenarioIdentity& identity, const DescriptionSources& sources,
+                          PlanRead plan = PlanRead::decoded);
 
 // What the files of a compiled model hold, as the decoders read them from
 // its images in memory; none when it left no track file. `compile --papers`
 // draws the papers from this, as every command reads the files it wrote.
-std::optional<CompiledScenario> compiled_scenario_of(const ScenarioModel& model);
+std::optional<CompiledScenario> compiled_scenario_of(const ScenarioModel& model,
+                                                     PlanRead plan = PlanRead::decoded);
 
 }  // namespace tracciato

@@ -59,7 +59,7 @@ StagedFiles stage_files(const CompileOptions& options, const ScenarioModel& mode
                         OutputTransaction& output) {
   std::optional<GeneratedPapers> papers;
   if (options.papers) {
-    if (const auto scenario = compiled_scenario_of(model)) {
+    if (const auto scenario = compiled_scenario_of(model, PlanRead::skipped)) {
       DrawnPapers drawn = draw_papers(*scenario, ScenarioIdentity::of(model), papers_text);
       if (drawn.fault) return {{}, std::move(drawn.fault)};
       papers = std::move(drawn.papers);

@@ -61,11 +61,12 @@ CheckRequest errors_only(const DescriptionPaths& texts, const ScenarioIdentity& 
 
 // The pair compiled once, as `compile --force` writes it; a faulty pair is
 // then checked to find every fault, as `check` does.
-ScenarioRead compile_descriptions(const DescriptionPaths& paths, const ScenarioIdentity& identity) {
+ScenarioRead compile_descriptions(const DescriptionPaths& paths, const ScenarioIdentity& identity,
+                                  PlanRead plan) {
   if (const auto unfit = unfit_inputs({paths.line, paths.train})) throw UserFailure(*unfit);
   const std::string line = read_file(paths.line);
   const std::string train = read_file(paths.train);
-  const CompiledPair pair = compile_pair(identity, {paths.line, paths.train, &line, &train});
+  const CompiledPair pair = compile_pair(identity, {paths.line, paths.train, &line, &train}, plan);
   ScenarioRead read;
   read.scenario = pair.scenario;
   if (!pair.outcome.diagnostic && read.scenario) return read;
@@ -93,8 +94,9 @@ CompiledPaths paths_of_source(const CompiledSource& source, const ScenarioIdenti
   return source.files.empty() ? paths_in(source.folder, identity) : paths_of(source.files);
 }
 
-ScenarioRead read_source(const CompiledSource& source, const ScenarioIdentity& identity) {
-  if (source.descriptions) return compile_descriptions(*source.descriptions, identity);
+ScenarioRead read_source(const CompiledSource& source, const ScenarioIdentity& identity,
+                         PlanRead plan) {
+  if (source.descriptions) return compile_descriptions(*source.descriptions, identity, plan);
   ScenarioRead read;
   read.scenario = read_compiled(paths_of_source(source, identity));
   return read;

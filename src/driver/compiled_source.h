@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "check/finding_tally.h"
+#include "compile/compiled_pair.h"
 #include "driver/command_failure.h"
 #include "driver/description_names.h"
 #include "readback/compiled_set.h"
@@ -46,9 +47,11 @@ struct ScenarioRead {
   ExitStatus status = exit_clean;
 };
 
-// Reads the compiled files, or compiles the descriptions in memory. Throws
+// Reads the compiled files, or compiles the descriptions in memory (the
+// plan read back unless skipped). Throws
 // UserFailure for files that cannot be found, read, decoded or told apart.
-ScenarioRead read_source(const CompiledSource& source, const ScenarioIdentity& identity);
+ScenarioRead read_source(const CompiledSource& source, const ScenarioIdentity& identity,
+                         PlanRead plan = PlanRead::decoded);
 
 // The findings on standard error, as `check` prints them, without its
 // summary line: the warnings are left to `check`, and a count of none of

@@ -34,7 +34,8 @@ int draw_and_write(const PapersOptions& options, const ScenarioIdentity& identit
   const auto text = read_papers_text(text_at);
   CompiledSource source;
   source.descriptions = DescriptionPaths{options.line, options.train};
-  const ScenarioRead read = read_source(source, identity);
+  // The papers need no plan, and without it memory stays flat.
+  const ScenarioRead read = read_source(source, identity, PlanRead::skipped);
   // Papers of a faulty route would mislead the driver: none are written.
   if (read.status != exit_clean || !read.scenario) {
     show_findings(read);

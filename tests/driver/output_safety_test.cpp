@@ -427,5 +427,29 @@ TEST(OutputSafety, ALongRouteCompilesInLittleMemory) {
             2u * (2 * 4 + 1006997u * 10 + 2 * 2));
 }
 
+// The papers are drawn without reading the plan back, so drawing them costs
+// no memory that grows with the route.
+TEST(OutputSafety, ALongRouteDrawsItsPapersInLittleMemory) {
+#ifdef TRACCIATO_SANITIZED
+  GTEST_SKIP() << "a limit of address space cannot hold a sanitized program";
+#endif
+#ifdef _WIN32
+  GTEST_SKIP() << "the limit of address space is set by the POSIX shell's ulimit";
+#endif
+  TempFolder folder;
+  write_bytes(folder / "l.txt", "[generale]\nlunghezza percorso, 1000000\n[fine]\n");
+  write_bytes(folder / "t.txt", train_a);
+  const std::string pair = " --line l.txt --train t.txt --scenario S --train-number 7";
+  const Outcome compiled =
+      tracciato(folder, "compile --papers -w" + pair, nullptr, "ulimit -v 12000; ");
+  EXPECT_EQ(compiled.status, 0) << compiled.errors;
+  EXPECT_EQ(compiled.errors,
+            "Attendere\nWritten to .: S_linea.dat S_7.sim S_7.dat S_7_scheda_treno.txt "
+            "S_7_rallentamenti.txt\n");
+  const Outcome drawn = tracciato(folder, "papers" + pair, nullptr, "ulimit -v 12000; ");
+  EXPECT_EQ(drawn.status, 0) << drawn.errors;
+  EXPECT_EQ(drawn.errors, "Written to .: S_7_scheda_treno.txt S_7_rallentamenti.txt\n");
+}
+
 }  // namespace
 }  // namespace tracciato
