@@ -37,14 +37,16 @@ std::size_t characters(std::string_view text) {
 }
 }  // namespace
 
-std::string format_cell(std::string_view text, const CellFormat& format) {
+std::string format_cell(std::string_view text, const CellFormat& format, std::string_view what,
+                        std::optional<LineColumn> at) {
   if (text.empty()) return blanks(format.width);
   const std::size_t margin = format.align == Align::centre ? 0 : format.margin;
   const std::size_t length = characters(text);
   if (length + margin > format.width) {
+    const std::string why = "\"" + std::string(text) + "\" is longer than its cell of " +
+                            std::to_string(format.width - margin) + " characters";
     throw PaperFault(PaperFaultCode::text_too_wide,
-                     "\"" + std::string(text) + "\" is longer than its cell of " +
-                         std::to_string(format.width - margin) + " characters");
+                     what.empty() ? why : std::string(what) + ": " + why, at);
   }
   const std::size_t spare = format.width - length - margin;
   switch (format.align) {
@@ -124,12 +126,7 @@ std::string rule(std::size_t width) {
 
 // A cell of the title boxes; `what` names it when its text does not fit.
 std::string title_cell(std::string_view what, std::string_view text, CellFormat format) {
-  try {
-    return format_cell(text, format);
-  } catch (const PaperFault& overflow) {
-    throw PaperFault(overflow.code(),
-                     "the title box's " + std::string(what) + ": " + overflow.what());
-  }
+  return format_cell(text, format, "the title box's " + std::string(what));
 }
 
 // "da: NAME" after `margin` blanks, the name in the rest of the run box.

@@ -6,9 +6,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "describe/field_reader.h"
 
 namespace tracciato::paper_layout {
 
@@ -23,8 +26,11 @@ struct CellFormat {
 };
 
 // `text` in its cell, exactly `format.width` characters; an empty text is a
-// blank cell. Throws PaperFault (text_too_wide).
-std::string format_cell(std::string_view text, const CellFormat& format);
+// blank cell. A text too long for it throws PaperFault (text_too_wide),
+// its message led by `what` when given ("station 3: ..."), and placed at
+// `at` in the papers text when the text came from there.
+std::string format_cell(std::string_view text, const CellFormat& format, std::string_view what = {},
+                        std::optional<LineColumn> at = std::nullopt);
 
 struct Column {
   std::size_t width;

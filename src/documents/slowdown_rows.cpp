@@ -43,12 +43,7 @@ SlowdownOrderRows slowdown_rows(const ScenarioView& view, const Chainage& chaina
     const std::int64_t start = point_metres(slowdown.start_cell);
     const std::string number = std::to_string(i + 1);
     const SlowdownPlace where = slowdown_place(view, slowdown);
-    std::string place;
-    try {
-      place = format_cell(where.text, order::place);
-    } catch (const PaperFault& overflow) {
-      throw PaperFault(overflow.code(), "slowdown " + number + ": " + overflow.what());
-    }
+    const std::string place = format_cell(where.text, order::place, "slowdown " + number);
     if (where.within != nullptr &&
         std::find(reached.begin(), reached.end(), where.within) == reached.end()) {
       reached.push_back(where.within);

@@ -64,14 +64,12 @@ struct Cells {
 };
 
 std::string row(const Cells& c) {
-  try {
-    return table_row(card::timetable(),
-                     {format_cell(c.limit, card::speed), format_cell(c.running, card::speed),
-                      format_cell(c.km, card::kilometre), format_cell(c.rs, card::speed), c.place,
-                      c.times, format_cell(c.recovery, card::recovery)});
-  } catch (const PaperFault& overflow) {
-    throw PaperFault(overflow.code(), "the row of " + c.label + ": " + overflow.what());
-  }
+  const std::string what = "the row of " + c.label;
+  return table_row(
+      card::timetable(),
+      {format_cell(c.limit, card::speed, what), format_cell(c.running, card::speed, what),
+       format_cell(c.km, card::kilometre, what), format_cell(c.rs, card::speed, what), c.place,
+       c.times, format_cell(c.recovery, card::recovery, what)});
 }
 
 std::string told(const std::map<std::string, std::string>& told_by_name, const std::string& name) {
@@ -146,18 +144,6 @@ std::vector<Place> places_of(const TimetableInput& input) {
   return places;
 }
 
-// A place's name in its cell; `what` names the record, or `at` the line of
-// the papers text, that gave a name too long for it.
-std::string named_cell(const std::string& what, const std::string& name, const CellFormat& format,
-                       std::optional<LineColumn> at = std::nullopt) {
-  try {
-    return format_cell(name, format);
-  } catch (const PaperFault& overflow) {
-    throw PaperFault(overflow.code(),
-                     what.empty() ? overflow.what() : what + ": " + overflow.what(), at);
-  }
-}
-
 class Timetable {
  public:
   explicit Timetable(const TimetableInput& input) : input_(input), run_(timed_run(input.view)) {}
@@ -206,13 +192,13 @@ class Timetable {
     if (p.station != nullptr) {
       name = p.station->name;
       const std::string written = told(extras.written_name, name);
-      c.place = named_cell("station " + std::to_string(p.station->slot),
-                           written.empty() ? name : written, card::station);
+      c.place = format_cell(written.empty() ? name : written, card::station,
+                            "station " + std::to_string(p.station->slot));
       c.times = times_of(*p.station);
     } else if (p.landmark != nullptr) {
       name = p.landmark->name;
       const bool indented = p.landmark->indented;
-      c.place = named_cell("", name, indented ? card::landmark : card::station, p.landmark->at);
+      c.place = format_cell(name, indented ? card::landmark : card::station, {}, p.landmark->at);
       c.times = format_cell(told(extras.passing_time, name), card::passing);
     }
     if (!name.empty()) {

@@ -14,6 +14,7 @@
 #include "documents/generated_papers.h"
 #include "documents/paper_extras.h"
 #include "documents/paper_layout.h"
+#include "documents/paper_testing.h"
 #include "model/scenario_identity.h"
 #include "support/compile_in_memory.h"
 #include "support/temp_folder.h"
@@ -27,29 +28,18 @@ extern const std::string_view documents_scheda_treno;
 
 namespace {
 
-struct BuiltInRoute {
-  CompiledScenario compiled = testing::compile_in_memory(std::string(builtin_line_text()),
-                                                         std::string(builtin_train_text()));
-};
+using paper_testing::lines_of;
 
-const BuiltInRoute& builtin() {
-  static const BuiltInRoute route;
+// The built-in route compiled from its texts, once.
+const CompiledScenario& builtin_route() {
+  static const CompiledScenario route = testing::compile_in_memory(
+      std::string(builtin_line_text()), std::string(builtin_train_text()));
   return route;
-}
-
-std::vector<std::string> lines_of(std::string_view text) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = text.find('\n', start);
-    lines.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
 }
 
 const GeneratedPapers& builtin_papers() {
   static const GeneratedPapers papers =
-      generated_papers(builtin().compiled, "31407", read_paper_extras(builtin_paper_extras_text()));
+      generated_papers(builtin_route(), "31407", read_paper_extras(builtin_paper_extras_text()));
   return papers;
 }
 

@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "documents/paper_fault.h"
+#include "documents/paper_testing.h"
 #include "support/compile_in_memory.h"
 
 namespace tracciato {
 namespace {
+
+using paper_testing::joined;
 
 constexpr std::string_view small_line =
     "[generale]\n"
@@ -73,13 +76,6 @@ constexpr std::string_view small_carte =
     "recupero, 0.5, STAZIONE DI MEZZO VAL BRUNA\n"
     "recupero, 1.0, CAPOLINEA DI VAL BRUNA\n";
 
-// The papers as lines, each followed by a line end.
-std::string text_of(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
-
 GeneratedPapers small_papers(std::string_view carte = small_carte,
                              const std::string& train = small_train()) {
   return generated_papers(testing::compile_in_memory(std::string(small_line), train), "2207",
@@ -131,7 +127,7 @@ TEST(GeneratedPapers, DrawTheTrainCardOfASmallRoute) {
  |_____|_____|__________|_____|____________________________|________________|_____|
 
 )";
-  EXPECT_EQ(text_of(small_papers().train_card), expected);
+  EXPECT_EQ(joined(small_papers().train_card), expected);
 }
 
 // The first slowdown lies between two stations; the second reaches into a
@@ -184,7 +180,7 @@ TEST(GeneratedPapers, DrawTheSlowdownOrderOfASmallRoute) {
  C - Da rispettare dalle ore ....  alle ore ..... di tutti
      i giorni esclusi i seguenti:.........
 )";
-  EXPECT_EQ(text_of(small_papers().slowdown_order), expected);
+  EXPECT_EQ(joined(small_papers().slowdown_order), expected);
 }
 
 // Without a papers text, the cells it fills are blank and the station

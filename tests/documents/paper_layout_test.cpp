@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "documents/paper_fault.h"
+#include "documents/paper_testing.h"
 
 #include <string>
 #include <string_view>
@@ -21,12 +22,7 @@ extern const std::string_view documents_scheda_treno;
 namespace {
 
 using namespace paper_layout;
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
+using paper_testing::joined;
 
 std::string cell(std::string_view text, const CellFormat& format) {
   return format_cell(text, format);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "documents/paper_fault.h"
+#include "documents/paper_testing.h"
 
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 
 namespace tracciato {
 namespace {
+
+using paper_testing::progressive_at_2000;
 
 // A point in cell c stands at (c - 1)·50 m; the progressive from 2000 m
 // reads 200 there.
@@ -31,13 +34,6 @@ ScenarioView small_route() {
       {std::nullopt, {}, 37, 41, 30, {}},   // 1800 to 2000 m
   };
   return view;
-}
-
-SlotTable progressive_at_2000() {
-  SlotTable slots{};
-  slots[slot::progressive_uno].area_start = 2000;
-  slots[slot::progressive_uno].area_end = -1800;
-  return slots;
 }
 
 TEST(SlowdownRows, NameTheirStationsTheirStartTheirSpeedAndTheirLength) {

@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include "documents/paper_fault.h"
+#include "documents/paper_testing.h"
 
 #include <string>
 #include <vector>
 
 namespace tracciato {
 namespace {
+
+using paper_testing::progressive_at_2000;
 
 using paper_layout::card::RowGroups;
 
@@ -29,14 +32,6 @@ ScenarioView small_route() {
   };
   view.speed_limit = {{0, 19, 60}, {20, 39, 100}, {40, 59, 100}, {60, 100, 80}};
   return view;
-}
-
-// One progressive from route metre 2000, reading 200 there.
-SlotTable progressive_at_2000() {
-  SlotTable slots{};
-  slots[slot::progressive_uno].area_start = 2000;
-  slots[slot::progressive_uno].area_end = -1800;
-  return slots;
 }
 
 TEST(TimetableRows, StationsAndSpeedChangesInRouteOrderAtTheirReadings) {

@@ -383,6 +383,16 @@ TEST(OutputSafety, AnAnswerThatCannotBeWrittenIsAFailure) {
 #endif
 #endif
 
+// An address space that a 16 MB field fills, and a route of 1,000 km that
+// must compile in it all the same.
+constexpr const char* small_address_space = "ulimit -v 12000; ";
+const std::string long_route = " --line l.txt --train t.txt --scenario S --train-number 7";
+
+void write_long_route(const TempFolder& folder) {
+  write_bytes(folder / "l.txt", "[generale]\nlunghezza percorso, 1000000\n[fine]\n");
+  write_bytes(folder / "t.txt", train_a);
+}
+
 TEST(OutputSafety, RunningOutOfMemorySaysWhatRanOut) {
 #ifdef TRACCIATO_SANITIZED
   GTEST_SKIP() << "a limit of address space cannot hold a sanitized program";
@@ -397,9 +407,7 @@ TEST(OutputSafety, RunningOutOfMemorySaysWhatRanOut) {
               "[generale]\nlunghezza percorso, 1000000\n[curve]\ncartello, 1000, " +
                   std::string(16000000, 'x') + "\n[fine]\n");
   write_bytes(folder / "t.txt", train_a);
-  const Outcome run =
-      tracciato(folder, "compile --line l.txt --train t.txt --scenario S --train-number 7 -w",
-                nullptr, "ulimit -v 12000; ");
+  const Outcome run = tracciato(folder, "compile -w" + long_route, nullptr, small_address_space);
   EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.errors, "Attendere\ntracciato: not enough memory to compile the descriptions\n");
   EXPECT_EQ(folder.names(), (std::set<std::string>{"l.txt", "t.txt"}));
@@ -415,11 +423,8 @@ TEST(OutputSafety, ALongRouteCompilesInLittleMemory) {
   GTEST_SKIP() << "the limit of address space is set by the POSIX shell's ulimit";
 #endif
   TempFolder folder;
-  write_bytes(folder / "l.txt", "[generale]\nlunghezza percorso, 1000000\n[fine]\n");
-  write_bytes(folder / "t.txt", train_a);
-  const Outcome run =
-      tracciato(folder, "compile --line l.txt --train t.txt --scenario S --train-number 7 -w",
-                nullptr, "ulimit -v 12000; ");
+  write_long_route(folder);
+  const Outcome run = tracciato(folder, "compile -w" + long_route, nullptr, small_address_space);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.errors, "Attendere\nWritten to .: S_linea.dat S_7.sim S_7.dat\n");
   // Per column: two integers, rows 2 .. 1006998 straight, two empty rows.
@@ -437,16 +442,14 @@ TEST(OutputSafety, ALongRouteDrawsItsPapersInLittleMemory) {
   GTEST_SKIP() << "the limit of address space is set by the POSIX shell's ulimit";
 #endif
   TempFolder folder;
-  write_bytes(folder / "l.txt", "[generale]\nlunghezza percorso, 1000000\n[fine]\n");
-  write_bytes(folder / "t.txt", train_a);
-  const std::string pair = " --line l.txt --train t.txt --scenario S --train-number 7";
+  write_long_route(folder);
   const Outcome compiled =
-      tracciato(folder, "compile --papers -w" + pair, nullptr, "ulimit -v 12000; ");
+      tracciato(folder, "compile --papers -w" + long_route, nullptr, small_address_space);
   EXPECT_EQ(compiled.status, 0) << compiled.errors;
   EXPECT_EQ(compiled.errors,
             "Attendere\nWritten to .: S_linea.dat S_7.sim S_7.dat S_7_scheda_treno.txt "
             "S_7_rallentamenti.txt\n");
-  const Outcome drawn = tracciato(folder, "papers" + pair, nullptr, "ulimit -v 12000; ");
+  const Outcome drawn = tracciato(folder, "papers" + long_route, nullptr, small_address_space);
   EXPECT_EQ(drawn.status, 0) << drawn.errors;
   EXPECT_EQ(drawn.errors, "Written to .: S_7_scheda_treno.txt S_7_rallentamenti.txt\n");
 }
