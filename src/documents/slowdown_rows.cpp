@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "documents/paper_fault.h"
 #include "documents/paper_layout.h"
 #include "documents/timetable_rows.h"
 

@@ -6,8 +6,6 @@
 #include <optional>
 #include <utility>
 
-#include "documents/paper_fault.h"
-
 namespace tracciato {
 
 using namespace paper_layout;
